@@ -1,0 +1,277 @@
+#include "resources/resources.h"
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+
+#include "scene/world.h"
+
+namespace eng {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Resource paths come from content and code; still, never leave content/.
+bool SafePath(std::string_view p) {
+    if (p.empty() || p.front() == '/' || p.find('\\') != std::string_view::npos) return false;
+    size_t start = 0;
+    while (start <= p.size()) {
+        size_t end = p.find('/', start);
+        std::string_view part = p.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
+        if (part.empty() || part == "." || part == "..") return false;
+        if (end == std::string_view::npos) break;
+        start = end + 1;
+    }
+    return true;
+}
+
+std::optional<std::string> ReadFile(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+std::string LastPart(std::string_view path) {
+    size_t s = path.rfind('/');
+    return std::string(s == std::string_view::npos ? path : path.substr(s + 1));
+}
+
+class FileLoader final : public LoadContext {
+public:
+    FileLoader(World& w, Resources& r, std::string file) : world_(w), res_(r), file_(std::move(file)) {}
+
+    std::string objectPath;  // of the object being loaded, for messages
+    Object* root = nullptr;
+
+    void Defer(std::function<void()> fixup) override {
+        fixups_.push_back({std::move(fixup), field, objectPath});
+    }
+    Object* FindObject(std::string_view path) override { return root ? root->Find(path) : nullptr; }
+    std::shared_ptr<Shared> LoadResource(std::string_view path) override { return res_.LoadResource(path); }
+    [[noreturn]] void Fail(std::string_view f, std::string_view what) override {
+        throw ContentError(file_, objectPath.empty() ? "(root)" : objectPath, std::string(f.empty() ? field : f),
+                           std::string(what));
+    }
+    [[noreturn]] void FailObject(std::string_view what) { throw ContentError(file_, objectPath.empty() ? "(root)" : objectPath, "", std::string(what)); }
+
+    void RunFixups() {
+        for (auto& f : fixups_) {
+            field = f.field;
+            objectPath = f.objectPath;
+            f.fn();
+        }
+        fixups_.clear();
+    }
+
+    void LoadFields(Reflected& target, const json& fields) {
+        if (!fields.is_object()) Fail("", "\"fields\" must be an object");
+        const TypeInfo& t = target.type();
+        for (auto& [key, value] : fields.items()) {
+            const FieldInfo* f = t.Field(key);
+            if (!f) {
+                field = key;
+                Fail(key, "unknown field of " + t.name);
+            }
+            f->Load(target, value, *this);
+        }
+    }
+
+    std::shared_ptr<Object> LoadObject(const json& j, const std::string& parentPath) {
+        if (!j.is_object()) {
+            objectPath = parentPath;
+            FailObject("an object must be a JSON object");
+        }
+        std::string name = j.value("name", std::string());
+        std::shared_ptr<Object> obj;
+        if (j.contains("template")) {
+            std::string tp = j.at("template").get<std::string>();
+            objectPath = parentPath.empty() ? name : parentPath + "/" + name;
+            auto proto = res_.LoadTemplate(tp);
+            if (!proto) FailObject("template not found: '" + tp + "'");
+            obj = world_.CloneDetached(*proto);
+            if (name.empty()) name = proto->name();
+        } else {
+            obj = world_.CreateTemplate(name);
+        }
+        obj->setName(name);
+        const std::string myPath = parentPath.empty() ? name : parentPath + "/" + name;
+        objectPath = myPath.empty() ? name : myPath;
+        static const char* kKeys[] = {"name",  "tag",   "layer",      "active",   "position",
+                                      "rotation", "scale", "components", "children", "template"};
+        for (auto& [key, v] : j.items()) {
+            if (std::find(std::begin(kKeys), std::end(kKeys), key) == std::end(kKeys))
+                Fail(key, "unknown key of an object");
+        }
+        try {
+            if (j.contains("tag")) obj->setTag(j.at("tag").get<std::string>());
+            if (j.contains("layer")) obj->setLayer(j.at("layer").get<int>());
+            if (j.contains("position")) obj->transform().setLocalPosition(j.at("position").get<glm::vec3>());
+            if (j.contains("rotation")) obj->transform().setLocalRotation(j.at("rotation").get<glm::quat>());
+            if (j.contains("scale")) obj->transform().setLocalScale(j.at("scale").get<glm::vec3>());
+        } catch (const json::exception& e) {
+            FailObject(e.what());
+        }
+        if (!root) root = obj.get();
+        if (j.contains("components")) {
+            const json& comps = j.at("components");
+            if (!comps.is_array()) Fail("components", "must be an array");
+            for (const json& c : comps) {
+                objectPath = myPath.empty() ? name : myPath;
+                if (!c.is_object() || !c.contains("type")) FailObject("a component needs a \"type\"");
+                std::string tn = c.at("type").get<std::string>();
+                for (auto& [key, v] : c.items())
+                    if (key != "type" && key != "fields") Fail(key, "unknown key of a component");
+                const TypeInfo* t = world_.types().Find(tn);
+                if (!t) FailObject("unknown component type '" + tn + "'");
+                if (!t->IsA(Component::StaticType()) || !t->create) FailObject("'" + tn + "' is not a component type");
+                Component* target = nullptr;
+                if (j.contains("template"))
+                    for (auto& existing : obj->components())
+                        if (&existing->type() == t) target = existing.get();
+                if (!target) {
+                    auto nc = std::static_pointer_cast<Component>(t->create());
+                    target = obj->AddComponent(std::move(nc));
+                }
+                if (c.contains("fields")) LoadFields(*target, c.at("fields"));
+            }
+        }
+        if (j.contains("children")) {
+            const json& ch = j.at("children");
+            if (!ch.is_array()) Fail("children", "must be an array");
+            for (const json& cj : ch) {
+                auto child = LoadObject(cj, myPath);
+                child->SetParent(obj.get(), false);
+                if (!cj.value("active", true)) child->SetActive(false);
+            }
+        }
+        objectPath = myPath;
+        return obj;
+    }
+
+private:
+    struct Fixup {
+        std::function<void()> fn;
+        std::string field, objectPath;
+    };
+    World& world_;
+    Resources& res_;
+    std::string file_;
+    std::vector<Fixup> fixups_;
+};
+
+}  // namespace
+
+Resources::Resources(World& world, fs::path contentDir) : world_(world), dir_(std::move(contentDir)) {}
+
+bool Resources::Exists(std::string_view path) const {
+    if (!SafePath(path)) return false;
+    return fs::exists(dir_ / (std::string(path) + ".json"));
+}
+
+std::shared_ptr<Object> Resources::LoadTemplate(std::string_view path) {
+    return std::dynamic_pointer_cast<Object>(LoadResource(path));
+}
+
+std::shared_ptr<Shared> Resources::LoadResource(std::string_view path) {
+    std::string key(path);
+    if (auto it = cache_.find(key); it != cache_.end()) return it->second;
+    if (!SafePath(path)) return nullptr;
+    fs::path file = dir_ / (key + ".json");
+    auto text = ReadFile(file);
+    if (!text) return nullptr;
+    if (std::find(loading_.begin(), loading_.end(), key) != loading_.end())
+        throw ContentError(file.string(), "(root)", "", "template includes itself");
+    json root;
+    try {
+        root = json::parse(*text);
+    } catch (const json::parse_error& e) {
+        throw ContentError(file.string(), "(root)", "", std::string("invalid JSON: ") + e.what());
+    }
+    loading_.push_back(key);
+    std::shared_ptr<Shared> r;
+    try {
+        r = Parse(root, file.string(), LastPart(path));
+    } catch (...) {
+        loading_.pop_back();
+        throw;
+    }
+    loading_.pop_back();
+    cache_[key] = r;
+    return r;
+}
+
+std::shared_ptr<Shared> Resources::Parse(const json& root, const std::string& file, const std::string& name) {
+    FileLoader loader(world_, *this, file);
+    if (!root.is_object()) throw ContentError(file, "(root)", "", "a content file must hold a JSON object");
+    if (root.contains("asset")) {
+        std::string tn = root.at("asset").get<std::string>();
+        const TypeInfo* t = world_.types().Find(tn);
+        if (!t) throw ContentError(file, "(root)", "", "unknown asset type '" + tn + "'");
+        if (!t->IsA(Asset::StaticType()) || !t->create)
+            throw ContentError(file, "(root)", "", "'" + tn + "' is not an asset type");
+        auto a = std::static_pointer_cast<Asset>(t->create());
+        a->name = name;
+        for (auto& [key, v] : root.items())
+            if (key != "asset" && key != "fields") throw ContentError(file, "(root)", key, "unknown key of an asset");
+        if (root.contains("fields")) loader.LoadFields(*a, root.at("fields"));
+        loader.RunFixups();
+        a->OnLoaded();
+        return a;
+    }
+    auto obj = loader.LoadObject(root, "");
+    if (obj->name().empty()) obj->setName(name);
+    loader.RunFixups();
+    return obj;
+}
+
+std::optional<std::string> Resources::LoadText(std::string_view path) {
+    if (!SafePath(path)) return std::nullopt;
+    for (const char* ext : {".txt", ".json"})
+        if (auto t = ReadFile(dir_ / (std::string(path) + ext))) return t;
+    return std::nullopt;
+}
+
+std::vector<std::string> Resources::List(std::string_view folder) const {
+    std::vector<std::string> out;
+    if (!folder.empty() && !SafePath(folder)) return out;
+    std::error_code ec;
+    fs::path d = dir_ / std::string(folder);
+    for (auto& e : fs::directory_iterator(d, ec)) {
+        if (!e.is_regular_file() || e.path().extension() != ".json") continue;
+        std::string stem = e.path().stem().string();
+        out.push_back(folder.empty() ? stem : std::string(folder) + "/" + stem);
+    }
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+std::vector<std::shared_ptr<Object>> Resources::LoadAllTemplates(std::string_view folder) {
+    std::vector<std::shared_ptr<Object>> out;
+    for (auto& p : List(folder))
+        if (auto t = LoadTemplate(p)) out.push_back(std::move(t));
+    return out;
+}
+
+size_t Resources::UnloadUnusedAssets() {
+    ++unloads_;
+    size_t dropped = 0;
+    // A template may hold the last reference to an asset: repeat until stable.
+    for (bool again = true; again;) {
+        again = false;
+        for (auto it = cache_.begin(); it != cache_.end();) {
+            if (it->second.use_count() == 1) {
+                it = cache_.erase(it);
+                ++dropped;
+                again = true;
+            } else {
+                ++it;
+            }
+        }
+    }
+    return dropped;
+}
+
+}  // namespace eng

@@ -1,0 +1,210 @@
+// World: one running game: its objects, clock, routines, types, resources,
+// log and engine services, and the frame loop that drives them all.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <random>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "log/log.h"
+#include "scene/object.h"
+#include "time/routines.h"
+#include "time/time.h"
+
+namespace eng {
+
+class Resources;
+
+// Stages of a frame at which engine services run (see World::Frame).
+enum class Stage {
+    Input,        // 1. poll input
+    FixedStep,    // 2. once per physics step, after the components' FixedUpdate
+    Tweens,       // 6.
+    Animation,    // 8. animators, then
+    Cameras,      //    virtual cameras
+    Render,       // 9.
+    EndOfFrame,   // 10. after deferred destroys
+};
+
+// An engine service that takes part in the frame (physics, tweens, audio ...).
+class System {
+public:
+    virtual ~System() = default;
+    virtual void Run(Stage stage, World& world) = 0;
+};
+
+struct WorldOptions {
+    std::filesystem::path contentDir;
+    std::uint64_t seed = 1;
+    bool devBuild = false;
+};
+
+class World {
+public:
+    explicit World(WorldOptions options = {});
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    const WorldOptions& options() const { return options_; }
+    Time& time() { return time_; }
+    const Time& time() const { return time_; }
+    Routines& routines() { return routines_; }
+    Log& log() { return log_; }
+    TypeRegistry& types() { return types_; }
+    Resources& resources() { return *resources_; }
+    std::mt19937& rng() { return rng_; }
+    // Uniform in [min, max) (floats) like the engine's random range.
+    float RandomRange(float min, float max);
+    // Uniform in [min, max) (integers).
+    int RandomRange(int min, int max);
+
+    // Engine services by type: physics, input, audio ... (owned by the World).
+    template <class S>
+    S* Get() const {
+        auto it = services_.find(std::type_index(typeid(S)));
+        return it == services_.end() ? nullptr : static_cast<S*>(it->second.get());
+    }
+    template <class S>
+    S& Add(std::shared_ptr<S> s) {
+        S& ref = *s;
+        services_[std::type_index(typeid(S))] = s;
+        serviceOrder_.push_back(s);
+        return ref;
+    }
+    // Systems run at the stages they are registered for, in registration order.
+    void AddSystem(Stage stage, System* system);
+    void RemoveSystem(System* system);
+
+    // A new active root object (or child of `parent`). Components added to an
+    // object in the scene wake at once.
+    Object* CreateObject(std::string name, Object* parent = nullptr);
+    // Deep copy of `original` and its subtree into the scene (under `parent`).
+    // Fields are copied through the reflection table; references that point
+    // inside the copied tree point at the copy. The new components wake
+    // before this returns, in execution order.
+    Object* Instantiate(const Object& original, Object* parent = nullptr);
+    Object* Instantiate(const Object& original, const glm::vec3& position, const glm::quat& rotation,
+                        Object* parent = nullptr);
+    template <class T>
+    T* Instantiate(const T& original, Object* parent = nullptr);
+    // A template (resource) object: built off-scene, never wakes.
+    std::shared_ptr<Object> CreateTemplate(std::string name);
+    // Deep copy without waking (for templates that contain templates).
+    std::shared_ptr<Object> CloneDetached(const Object& original);
+
+    // Destroy takes effect at the end of the frame, with the children.
+    void Destroy(Object* object);
+    void Destroy(Component* component);
+    void Destroy(Object* object, float delay);
+    // At once (tests, teardown).
+    void DestroyImmediate(Object* object);
+
+    // Keeps a root object across scene loads.
+    void DontDestroyOnLoad(Object* object);
+    // Destroys every non-persistent root and instantiates the template at `path`.
+    Object* LoadScene(std::string_view path);
+    // Runs `hook` once, before the first scene is loaded (at the first LoadScene).
+    void AddBootHook(std::function<void(World&)> hook) { bootHooks_.push_back(std::move(hook)); }
+
+    const std::vector<std::shared_ptr<Object>>& roots() const { return roots_; }
+    // The first active object of that name anywhere in the scene.
+    Object* Find(std::string_view name) const;
+    Object* FindWithTag(std::string_view tag) const;
+    template <class T>
+    T* FindObjectOfType(bool includeInactive = false) const {
+        for (auto& r : roots_)
+            if (auto* t = r->GetComponentInChildren<T>(includeInactive)) return t;
+        return nullptr;
+    }
+    template <class T>
+    std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
+        std::vector<T*> out;
+        for (auto& r : roots_) {
+            auto v = r->GetComponentsInChildren<T>(includeInactive);
+            out.insert(out.end(), v.begin(), v.end());
+        }
+        return out;
+    }
+
+    // One frame of `unscaledDt` seconds (see the stages above).
+    void Frame(float unscaledDt);
+    void ApplicationPause(bool paused);
+    // Application quit: OnApplicationQuit everywhere, then everything destroyed.
+    void Quit();
+    bool quitting() const { return quitting_; }
+
+    // Number of components whose Update runs (for benchmarks and tests).
+    size_t updateCount() const { return updaters_.size(); }
+
+private:
+    friend class Object;
+    friend class Component;
+    void Register(Component* c);  // called when a component joins the scene
+    void WakeBatch(std::vector<Component*>& batch);
+    void Wake(Component* c);
+    void EnableHook(Component* c);
+    void DisableHook(Component* c, bool stopRoutines);
+    void OnObjectActivated(Object* o);
+    void OnObjectDeactivated(Object* o);
+    void CollectTree(Object* o, std::vector<Component*>& out);
+    void RunStarts();
+    void RunStage(Stage s);
+    void FlushDestroys();
+    void DestroyNow(Object* o);
+    void DestroyComponentNow(Component* c);
+    void SortIfNeeded(std::vector<Component*>& v, bool& dirty);
+    void Purge();  // drops destroyed components from the hook lists
+
+    WorldOptions options_;
+    Time time_;
+    Routines routines_;
+    Log log_;
+    TypeRegistry types_;
+    std::unique_ptr<Resources> resources_;
+    std::mt19937 rng_;
+    std::unordered_map<std::type_index, std::shared_ptr<void>> services_;
+    std::vector<std::shared_ptr<void>> serviceOrder_;
+    std::unordered_map<int, std::vector<System*>> systems_;
+    std::vector<std::shared_ptr<Object>> roots_;
+    std::vector<std::function<void(World&)>> bootHooks_;
+    bool booted_ = false;
+    bool quitting_ = false;
+
+    std::vector<Component*> pendingStart_;
+    std::vector<Component*> updaters_, lateUpdaters_, fixedUpdaters_;
+    bool updDirty_ = false, lateDirty_ = false, fixedDirty_ = false;
+    std::vector<Ref<Object>> destroyQueue_;
+    std::vector<Ref<Component>> destroyComponentQueue_;
+    struct DelayedDestroy {
+        Ref<Object> object;
+        float at;
+    };
+    std::vector<DelayedDestroy> delayedDestroys_;
+    std::vector<std::shared_ptr<Component>> graveyard_;
+    std::vector<std::shared_ptr<Object>> graveObjects_;
+    bool inFlush_ = false;
+    std::uint64_t nextSeq_ = 0;
+    int wakeDepth_ = 0;
+    std::vector<Component*> wakeBatch_;
+    float accumulator_ = 0;
+};
+
+template <class T>
+T* World::Instantiate(const T& original, Object* parent) {
+    const Object& src = original.gameObject();
+    Object* copy = Instantiate(src, parent);
+    // The component at the same index of the copy.
+    const auto& comps = src.components();
+    for (size_t i = 0; i < comps.size(); ++i)
+        if (comps[i].get() == &original) return static_cast<T*>(copy->components()[i].get());
+    return nullptr;
+}
+
+}  // namespace eng
