@@ -45,9 +45,13 @@ bool Object::IsChildOf(const Object& ancestor) const {
 void Object::SetParent(Object* newParent, bool worldPositionStays) {
     if (newParent == parent_) return;
     if (newParent && newParent->IsChildOf(*this)) return;  // would make a cycle
-    glm::vec3 wp = transform_.position();
-    glm::quat wr = transform_.rotation();
-    glm::vec3 ws = transform_.lossyScale();
+    glm::vec3 wp{0}, ws{1};
+    glm::quat wr{1, 0, 0, 0};
+    if (worldPositionStays) {
+        wp = transform_.position();
+        wr = transform_.rotation();
+        ws = transform_.lossyScale();
+    }
 
     std::shared_ptr<Object> self;
     auto take = [&](std::vector<std::shared_ptr<Object>>& v) {

@@ -50,9 +50,9 @@ Transform* Transform::parent() const {
 }
 
 void Transform::MarkDirty() {
-    if (dirty_) {
-        // Children may still be clean if they were read since; walk anyway.
-    }
+    // A dirty transform has only dirty descendants (a clean child needs a
+    // clean parent), so the walk stops at the first dirty one.
+    if (dirty_) return;
     dirty_ = true;
     for (auto& c : owner_.children()) c->transform().MarkDirty();
 }

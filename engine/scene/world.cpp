@@ -131,13 +131,6 @@ void World::CollectTree(Object* o, std::vector<Component*>& out) {
     for (auto& ch : o->children_) CollectTree(ch.get(), out);
 }
 
-namespace {
-void MarkInScene(Object* o) {
-    o->transform().MarkDirty();
-    for (auto& ch : o->children()) MarkInScene(ch.get());
-}
-}  // namespace
-
 Object* World::Instantiate(const Object& original, Object* parent) {
     auto copy = CloneDetached(original);
     if (parent == nullptr) copy->setName(original.name() + "(Clone)");
@@ -157,7 +150,7 @@ Object* World::Instantiate(const Object& original, Object* parent) {
         roots_.push_back(copy);
     }
     raw->UpdateActiveInHierarchy(parent ? parent->activeInHierarchy_ : true);
-    MarkInScene(raw);
+    raw->transform().MarkDirty();
     std::vector<Component*> batch;
     CollectTree(raw, batch);
     WakeBatch(batch);
@@ -375,10 +368,12 @@ void World::DestroyNow(Object* o) {
 
 void World::Purge() {
     if (graveyard_.empty() && graveObjects_.empty()) return;
-    for (auto* v : {&updaters_, &lateUpdaters_, &fixedUpdaters_, &pendingStart_})
+    for (auto* v : {&updaters_, &lateUpdaters_, &fixedUpdaters_, &pendingStart_}) {
         for (auto& p : *v)
             if (p && p->dead_) p = nullptr;
-    std::erase(pendingStart_, nullptr);
+        // A dispatch walks the lists by index: compact only outside one.
+        if (dispatching_ == 0) std::erase(*v, nullptr);
+    }
     updDirty_ = lateDirty_ = fixedDirty_ = true;
     graveyard_.clear();
     graveObjects_.clear();
@@ -470,7 +465,8 @@ Object* World::FindWithTag(std::string_view tag) const {
 
 namespace {
 template <class F>
-void Dispatch(std::vector<Component*>& list, std::uint8_t bit, F&& call) {
+void Dispatch(std::vector<Component*>& list, std::uint8_t bit, int& depth, F&& call) {
+    ++depth;
     // Index loop: components created during the dispatch are appended and
     // wait for the next frame (they have not started yet).
     const size_t n = list.size();
@@ -484,6 +480,7 @@ void Dispatch(std::vector<Component*>& list, std::uint8_t bit, F&& call) {
         if (!c->started() || !c->isActiveAndEnabled()) continue;
         call(c);
     }
+    --depth;
 }
 }  // namespace
 
@@ -504,7 +501,7 @@ void World::Frame(float unscaledDt) {
             time_.time = time_.fixedTime;
             time_.deltaTime = time_.fixedDeltaTime;
             SortIfNeeded(fixedUpdaters_, fixedDirty_);
-            Dispatch(fixedUpdaters_, Component::kFixedUpdate, [](Component* c) { c->FixedUpdate(); });
+            Dispatch(fixedUpdaters_, Component::kFixedUpdate, dispatching_, [](Component* c) { c->FixedUpdate(); });
             RunStage(Stage::FixedStep);
             time_.inFixedStep = false;
         }
@@ -514,11 +511,11 @@ void World::Frame(float unscaledDt) {
 
     RunStarts();
     SortIfNeeded(updaters_, updDirty_);
-    Dispatch(updaters_, Component::kUpdate, [](Component* c) { c->Update(); });
+    Dispatch(updaters_, Component::kUpdate, dispatching_, [](Component* c) { c->Update(); });
     routines_.Run();
     RunStage(Stage::Tweens);
     SortIfNeeded(lateUpdaters_, lateDirty_);
-    Dispatch(lateUpdaters_, Component::kLateUpdate, [](Component* c) { c->LateUpdate(); });
+    Dispatch(lateUpdaters_, Component::kLateUpdate, dispatching_, [](Component* c) { c->LateUpdate(); });
     RunStage(Stage::Animation);
     RunStage(Stage::Cameras);
     RunStage(Stage::Render);

@@ -72,6 +72,11 @@ public:
         return it == services_.end() ? nullptr : static_cast<S*>(it->second.get());
     }
     template <class S>
+    std::shared_ptr<S> GetShared() const {
+        auto it = services_.find(std::type_index(typeid(S)));
+        return it == services_.end() ? nullptr : std::static_pointer_cast<S>(it->second);
+    }
+    template <class S>
     S& Add(std::shared_ptr<S> s) {
         S& ref = *s;
         services_[std::type_index(typeid(S))] = s;
@@ -190,6 +195,7 @@ private:
     std::vector<std::shared_ptr<Component>> graveyard_;
     std::vector<std::shared_ptr<Object>> graveObjects_;
     bool inFlush_ = false;
+    int dispatching_ = 0;
     std::uint64_t nextSeq_ = 0;
     int wakeDepth_ = 0;
     std::vector<Component*> wakeBatch_;
