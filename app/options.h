@@ -1,0 +1,25 @@
+// The command line of the stormsuit executable.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+struct Options {
+    bool headless = false;
+    std::optional<long> frames;       // stop after this many frames
+    std::string dataDir;              // empty: the default data folder
+    std::string contentDir;           // empty: the built-in content folder
+    std::uint64_t seed = 1;
+    bool dev = false;
+    std::string script;
+    std::string dump;
+    std::string screenshot;
+    bool autoplay = false;
+    bool fullscreen = false;
+    bool help = false;
+};
+
+// Parses argv; on a mistake returns nothing and sets `error`.
+std::optional<Options> ParseOptions(int argc, char** argv, std::string* error);
+const char* UsageText();

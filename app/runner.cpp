@@ -1,0 +1,163 @@
+#include "runner.h"
+
+#include <chrono>
+#include <fstream>
+#include <sstream>
+
+#include "audio/audio_system.h"
+#include "core/ks_bootstrapper.h"
+#include "core/script_controls.h"
+#include "core/state_dump.h"
+#include "platform/input.h"
+#include "register_game_types.h"
+#include "resources/resources.h"
+#include "scene/world.h"
+#include "store/data_folder.h"
+#include "store/store.h"
+
+#ifndef STORMSUIT_CONTENT_DIR
+#define STORMSUIT_CONTENT_DIR "content"
+#endif
+
+namespace {
+double RealSeconds() {
+    using namespace std::chrono;
+    return duration<double>(steady_clock::now().time_since_epoch()).count();
+}
+}  // namespace
+
+GameRunner::GameRunner(const Options& options) : options_(options) {}
+
+GameRunner::~GameRunner() { Finish(); }
+
+bool GameRunner::Start(std::string* error) {
+    if (!options_.script.empty()) {
+        std::ifstream in(options_.script);
+        if (!in) {
+            *error = "cannot read the script " + options_.script;
+            return false;
+        }
+        std::stringstream ss;
+        ss << in.rdbuf();
+        script_ = ParseScript(ss.str(), options_.script, error);
+        if (!script_) return false;
+    }
+
+    eng::WorldOptions wo;
+    wo.contentDir = options_.contentDir.empty() ? std::string(STORMSUIT_CONTENT_DIR) : options_.contentDir;
+    wo.seed = options_.seed;
+    wo.devBuild = options_.dev;
+    world_ = std::make_unique<eng::World>(wo);
+    world_->Add(std::make_shared<eng::Input>());
+
+    std::filesystem::path folder =
+        options_.dataDir.empty() ? eng::DefaultDataFolder() : std::filesystem::path(options_.dataDir);
+    std::string storeError;
+    auto store = eng::KeyValueStore::Open(folder, world_->log(), &storeError);
+    if (!store) {
+        *error = storeError;
+        return false;
+    }
+    world_->Add(std::shared_ptr<eng::KeyValueStore>(std::move(store)));
+
+    eng::AudioSystem::Install(*world_, {.headless = options_.headless});
+    RegisterGameTypes(world_->types());
+    world_->AddBootHook([](eng::World& w) { KSBootstrapper::ExecuteKSManager(w); });
+    try {
+        if (!world_->LoadScene("Scenes/Game")) {
+            *error = "the game scene content/Scenes/Game.json is missing";
+            return false;
+        }
+    } catch (const eng::ContentError& e) {
+        *error = e.what();
+        return false;
+    }
+    return true;
+}
+
+void GameRunner::ApplyInput(const ScriptCommand& c) {
+    auto& in = *world_->Get<eng::Input>();
+    auto* controls = world_->Get<ScriptControls>();
+    using K = ScriptCommand::Kind;
+    switch (c.kind) {
+        case K::Key: in.SetKey(c.name, c.action == "down"); break;
+        case K::Axis: in.SetAxis(c.name, c.value); break;
+        case K::Stick:
+            if (controls) {
+                controls->Stick(c.vec);
+            } else {
+                in.SetAxis("Horizontal", c.vec.x);
+                in.SetAxis("Vertical", c.vec.y);
+            }
+            break;
+        case K::Button: {
+            auto a = c.action == "down" ? ScriptControls::ButtonAction::Down
+                     : c.action == "up" ? ScriptControls::ButtonAction::Up
+                                        : ScriptControls::ButtonAction::Click;
+            if (!controls || !controls->Button(c.name, a))
+                world_->log().Warning("script line " + std::to_string(c.line) + ": no button named " + c.name);
+            break;
+        }
+        case K::Drag:
+            if (controls)
+                controls->Drag(c.vec);
+            else
+                world_->log().Warning("script line " + std::to_string(c.line) + ": no swipe area");
+            break;
+        default: break;
+    }
+}
+
+bool GameRunner::Step(float dt) {
+    if (quit_) return false;
+    if (script_)
+        for (size_t i = next_; i < script_->commands.size() && script_->commands[i].frame == frame_; ++i)
+            if (!script_->commands[i].afterFrame()) ApplyInput(script_->commands[i]);
+    world_->Frame(dt);
+    if (auto* s = world_->Get<eng::KeyValueStore>()) s->Tick(RealSeconds());
+    if (script_) {
+        while (next_ < script_->commands.size() && script_->commands[next_].frame == frame_) {
+            const auto& c = script_->commands[next_++];
+            std::string err;
+            if (c.kind == ScriptCommand::Kind::Dump) {
+                if (!WriteDump(c.name, &err)) world_->log().Error(err);
+            } else if (c.kind == ScriptCommand::Kind::Screenshot) {
+                if (!screenshot || !screenshot(c.name, &err))
+                    world_->log().Warning("screenshot " + c.name + " not written: " +
+                                          (err.empty() ? std::string("no display") : err));
+            } else if (c.kind == ScriptCommand::Kind::Quit) {
+                quit_ = true;
+            }
+        }
+        // Commands for frames already passed (none, as lines are sorted) are skipped.
+        while (next_ < script_->commands.size() && script_->commands[next_].frame < frame_ + 1 &&
+               script_->commands[next_].frame <= frame_)
+            ++next_;
+    }
+    ++frame_;
+    if (options_.frames && frame_ >= *options_.frames) quit_ = true;
+    return !quit_;
+}
+
+bool GameRunner::WriteDump(const std::string& path, std::string* error) {
+    std::ofstream out(path);
+    if (!out) {
+        *error = "cannot write the dump " + path;
+        return false;
+    }
+    out << BuildStateDump(*world_).dump(2) << "\n";
+    return bool(out);
+}
+
+void GameRunner::Pause(bool paused) {
+    world_->ApplicationPause(paused);
+    if (paused)
+        if (auto* s = world_->Get<eng::KeyValueStore>()) s->Flush();
+}
+
+void GameRunner::Finish() {
+    if (finished_ || !world_) return;
+    finished_ = true;
+    world_->Quit();
+    if (auto* s = world_->Get<eng::KeyValueStore>()) s->Flush();
+}

@@ -1,0 +1,88 @@
+#include "scenario.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <sstream>
+
+namespace {
+bool ToFloat(const std::string& s, float& out) {
+    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+    return ec == std::errc() && p == s.data() + s.size();
+}
+bool ToLong(const std::string& s, long& out) {
+    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+    return ec == std::errc() && p == s.data() + s.size() && out >= 0;
+}
+std::string Rest(std::istringstream& in) {
+    std::string rest;
+    std::getline(in, rest);
+    size_t a = rest.find_first_not_of(" \t");
+    size_t b = rest.find_last_not_of(" \t\r");
+    return a == std::string::npos ? std::string() : rest.substr(a, b - a + 1);
+}
+}  // namespace
+
+std::optional<Script> ParseScript(const std::string& text, const std::string& fileName, std::string* error) {
+    Script s;
+    std::istringstream lines(text);
+    std::string raw;
+    int lineNo = 0;
+    while (std::getline(lines, raw)) {
+        ++lineNo;
+        if (auto hash = raw.find('#'); hash != std::string::npos) raw.erase(hash);
+        std::istringstream in(raw);
+        std::string at, frame, verb;
+        if (!(in >> at)) continue;  // blank or comment
+        auto fail = [&](const std::string& why) {
+            *error = fileName + ":" + std::to_string(lineNo) + ": " + why;
+            return std::nullopt;
+        };
+        ScriptCommand c;
+        c.line = lineNo;
+        if (at != "at" || !(in >> frame) || !ToLong(frame, c.frame) || !(in >> verb))
+            return fail("expected 'at FRAME COMMAND ...'");
+        if (verb == "key") {
+            c.kind = ScriptCommand::Kind::Key;
+            if (!(in >> c.action) || (c.action != "down" && c.action != "up")) return fail("expected 'key down|up NAME'");
+            c.name = Rest(in);
+            if (c.name.empty()) return fail("expected a key name");
+        } else if (verb == "axis") {
+            c.kind = ScriptCommand::Kind::Axis;
+            std::string v;
+            if (!(in >> c.name >> v) || (c.name != "Horizontal" && c.name != "Vertical") || !ToFloat(v, c.value) ||
+                c.value < -1 || c.value > 1)
+                return fail("expected 'axis Horizontal|Vertical V' with V in -1..1");
+        } else if (verb == "stick") {
+            c.kind = ScriptCommand::Kind::Stick;
+            std::string x, y;
+            if (!(in >> x >> y) || !ToFloat(x, c.vec.x) || !ToFloat(y, c.vec.y) || std::abs(c.vec.x) > 1 ||
+                std::abs(c.vec.y) > 1)
+                return fail("expected 'stick X Y' with X and Y in -1..1");
+        } else if (verb == "button") {
+            c.kind = ScriptCommand::Kind::Button;
+            if (!(in >> c.action >> c.name) || (c.action != "down" && c.action != "up" && c.action != "click"))
+                return fail("expected 'button down|up|click NAME'");
+        } else if (verb == "drag") {
+            c.kind = ScriptCommand::Kind::Drag;
+            std::string x, y;
+            if (!(in >> x >> y) || !ToFloat(x, c.vec.x) || !ToFloat(y, c.vec.y)) return fail("expected 'drag DX DY'");
+        } else if (verb == "dump" || verb == "screenshot") {
+            c.kind = verb == "dump" ? ScriptCommand::Kind::Dump : ScriptCommand::Kind::Screenshot;
+            c.name = Rest(in);
+            if (c.name.empty()) return fail("expected a file name");
+        } else if (verb == "quit") {
+            c.kind = ScriptCommand::Kind::Quit;
+        } else {
+            return fail("unknown command '" + verb + "'");
+        }
+        std::string extra;
+        if (c.kind != ScriptCommand::Kind::Key && c.kind != ScriptCommand::Kind::Dump &&
+            c.kind != ScriptCommand::Kind::Screenshot && (in >> extra))
+            return fail("unexpected '" + extra + "'");
+        s.commands.push_back(std::move(c));
+    }
+    std::stable_sort(s.commands.begin(), s.commands.end(),
+                     [](const ScriptCommand& a, const ScriptCommand& b) { return a.frame < b.frame; });
+    return s;
+}

@@ -1,0 +1,6 @@
+#include "camera/cam.h"
+
+void CamTPS::Awake() {
+    Cam::Awake();
+    setCam(this);
+}

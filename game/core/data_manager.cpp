@@ -1,0 +1,121 @@
+#include "core/data_manager.h"
+
+#include <filesystem>
+
+#include "core/so_registry.h"
+#include "player/player_tps.h"
+#include "skills/skill_manager_save.h"
+#include "store/data_folder.h"
+#include "store/store.h"
+
+void DataManager::Awake() {
+    ADataManager::Awake();
+    setDataManager(this);
+    _saveListener = onSave.AddListener([this] { SavePlayerSkillManager(); });
+    LoadModulesDatas();
+}
+
+void DataManager::OnApplicationPause(bool paused) {
+    if (paused) onSave.Invoke();
+}
+
+void DataManager::OnApplicationQuit() {
+    onSave.Invoke();
+    ADataManager::OnApplicationQuit();
+}
+
+void DataManager::OnDestroy() {
+    ADataManager::OnDestroy();
+    onSave.RemoveListener(_saveListener);
+}
+
+int DataManager::NextLevel() {
+    int l = GetLevel() + 1;
+    SetInt(LEVEL, l);
+    return l;
+}
+
+int DataManager::PrevLevel() {
+    int l = std::max(DEFAULT_LEVEL, GetLevel() - 1);
+    SetInt(LEVEL, l);
+    return l;
+}
+
+bool DataManager::IsUnlockNumCharacter(int n) {
+    UnlockNumCharacter(0);
+    return GetInt(std::string(NUMCHARACTER) + std::to_string(n), 0) == 1;
+}
+
+void DataManager::SetCurrencySoftCount(int newCount) {
+    SetInt(CURRENCYSOFT, newCount);
+    OnSetCurrencySoftCount.Invoke(newCount);
+}
+
+void DataManager::AddCurrencySoft(int nb) {
+    if (nb < 0) {
+        world().log().Error("Cant add negative value");
+        return;
+    }
+    SetCurrencySoftCount(GetCurrencySoftCount() + nb);
+    OnAddCurrencySoft.Invoke(nb);
+}
+
+void DataManager::RemoveCurrencySoft(int nb) {
+    if (nb < 0) {
+        world().log().Error("Cant remove negative value");
+        return;
+    }
+    SetCurrencySoftCount(GetCurrencySoftCount() - nb);
+    OnRemoveCurrencySoft.Invoke(nb);
+}
+
+void DataManager::UnlockSkill(ESkill skill) {
+    SetBool(EnumName(skill), true);
+    OnUnlockSkill.Invoke(skill);
+}
+
+void DataManager::UnlockModule(ModuleType type) {
+    SetBool("mod_" + std::string(EnumName(type)), true);
+    OnUnlockModule.Invoke(type);
+}
+
+void DataManager::SavePlayerSkillManager() {
+    DebugLog("[PlayerSkillManager] Saving ...");
+    PlayerTPS* p = player();
+    if (auto slots = p ? p->SkillSlotsForSave() : std::nullopt) {
+        SkillManagerSave save;
+        save.skills = std::move(*slots);
+        SetObject(SKILLMANAGER, save);
+    }
+    DebugLog("[PlayerSkillManager] Save done !");
+}
+
+std::optional<std::vector<ESkill>> DataManager::GetSkillManagerSave() const {
+    return GetObject<SkillManagerSave>(SKILLMANAGER, "{}").skills;
+}
+
+void DataManager::LoadModulesDatas() {
+    // Module levels come with the suit modules; nothing is stored before them.
+}
+
+void DataManager::DeleteSaveFiles() {
+    namespace fs = std::filesystem;
+    try {
+        auto* kv = store();
+        if (!kv) throw std::runtime_error("no store");
+        fs::path folder = kv->file().parent_path();
+        auto registry = SO_Registry::GetInstance(world());
+        for (auto& f : eng::ListFiles(folder)) {
+            // The key/value store shares the folder and is left untouched.
+            std::string n = f.filename().string();
+            if (n.rfind("store.db", 0) == 0) continue;
+            world().log().Info("Deleting " + f.string() + " ...");
+            fs::remove(f);
+        }
+        if (registry)
+            for (auto& [key, asset] : registry->registry)
+                if (auto* resettable = dynamic_cast<ResettableAsset*>(asset.get())) resettable->ResetDatas();
+    } catch (const std::exception& e) {
+        world().log().Error(std::string("Error while deleting save files: ") + e.what());
+    }
+}

@@ -1,0 +1,66 @@
+// DataManager: the game's save data (level, nuts, name, character, unlocks,
+// equipped skills) over the store, with currency and unlock events.
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "core/a_data_manager.h"
+#include "events/event.h"
+#include "modules/module_type.h"
+#include "skills/e_skill.h"
+
+class DataManager : public ADataManager {
+    ENG_TYPE(DataManager, ADataManager)
+public:
+    DataManager() : ADataManager("", 1) {}
+    int executionOrder() const override { return -6; }
+
+    static constexpr const char* PLAYER_MODULES = "PLAYER_MODULES";
+    static constexpr const char* PSEUDO = "PSEUDO";
+    static constexpr const char* LEVEL = "LEVEL";
+    static constexpr const char* NUMCHARACTER = "NUMCHARACTER";
+    static constexpr const char* CURRENCYSOFT = "CURRENCYSOFT";
+    static constexpr const char* SKILLMANAGER = "SKILLMANAGER";
+    static constexpr int DEFAULT_LEVEL = 1;
+
+    eng::Event<> onSave;
+    eng::Event<int> OnAddCurrencySoft;
+    eng::Event<int> OnRemoveCurrencySoft;
+    eng::Event<int> OnSetCurrencySoftCount;
+    eng::Event<ESkill> OnUnlockSkill;
+    eng::Event<ModuleType> OnUnlockModule;
+
+    void Awake() override;
+    void OnApplicationPause(bool paused) override;
+    void OnApplicationQuit() override;
+    void OnDestroy() override;
+
+    void Save() { onSave.Invoke(); }
+    std::string GetPseudo() const { return GetString(PSEUDO, "Player"); }
+    void SetPseudo(const std::string& p) { SetString(PSEUDO, p); }
+    int GetLevel() const { return GetInt(LEVEL, DEFAULT_LEVEL); }
+    int NextLevel();
+    int PrevLevel();
+    int GetNumCharacter() const { return GetInt(NUMCHARACTER, -1); }
+    void SetNumCharacter(int n) { SetInt(NUMCHARACTER, n); }
+    void UnlockNumCharacter(int n) { SetInt(std::string(NUMCHARACTER) + std::to_string(n), 1); }
+    bool IsUnlockNumCharacter(int n);
+    int GetCurrencySoftCount() const { return GetInt(CURRENCYSOFT, 0); }
+    void SetCurrencySoftCount(int newCount);
+    void AddCurrencySoft(int nb);
+    void RemoveCurrencySoft(int nb);
+    void UnlockSkill(ESkill skill);
+    bool IsUnlockSkill(ESkill skill) const { return GetBool(EnumName(skill), false); }
+    void UnlockModule(ModuleType type);
+    bool IsUnlockedModule(ModuleType type) const { return GetBool("mod_" + std::string(EnumName(type)), false); }
+
+    void SavePlayerSkillManager();
+    // The equipped skills by slot, or nothing when none were ever stored.
+    std::optional<std::vector<ESkill>> GetSkillManagerSave() const;
+    void LoadModulesDatas();
+    void DeleteSaveFiles();
+
+private:
+    eng::ListenerId _saveListener = 0;
+};

@@ -1,0 +1,61 @@
+// Game: the one game-flow component of the scene. Owns the flow state, shows
+// the menu of that state, rebuilds the map, respawns the player and reports
+// level starts and ends to the services kit.
+#pragma once
+
+#include <string_view>
+
+#include "core/ks_behaviour.h"
+#include "events/event.h"
+
+class Map;
+class MenuGame;
+class MenuHome;
+class MenuLose;
+class MenuWin;
+class BaseShip;
+
+class Game : public KSBehaviour {
+    ENG_TYPE(Game, KSBehaviour)
+public:
+    enum class States : int { None = 0, Home = 1, Playing = 2, Lose = 3, Win = 4 };
+
+    int executionOrder() const override { return -2; }
+
+    static Game* instance();
+    static void setInstance(Game* g);
+
+    States state() const { return _state; }
+    void setState(States value);
+
+    eng::Ref<MenuGame> menuGame;
+    eng::Ref<MenuHome> menuHome;
+    eng::Ref<MenuLose> menuLose;
+    eng::Ref<MenuWin> menuWin;
+    eng::Ref<eng::Object> playerSpawnPoint;
+    eng::Ref<BaseShip> _baseShip;
+
+    eng::Event<States> onStateChange;
+    eng::Event<> onReset;
+
+    Map* map() const { return _map.get(); }
+    void setMap(Map* m);
+    BaseShip* baseShip() const { return _baseShip.get(); }
+
+    void HideAllMenus();
+    void Reset();
+    void Win();
+    void Lose();
+    bool ABShopBeforeNextMap();
+
+    void Awake() override;
+    void Start() override;
+
+    static void Reflect(eng::Fields<Game>& f);
+
+private:
+    States _state = States::None;
+    eng::Ref<Map> _map;
+};
+
+std::string_view EnumName(Game::States s);

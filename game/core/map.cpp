@@ -1,0 +1,44 @@
+#include "core/map.h"
+
+#include <algorithm>
+
+#include "combat/damageable.h"
+#include "core/map_enemies.h"
+
+eng::Event<>& Map::OnEnemyCountChanged() {
+    static eng::Event<> e;
+    return e;
+}
+
+int Map::currentEnemyCount() const {
+    return int(std::count_if(_damageables.begin(), _damageables.end(), [](auto& r) { return bool(r); }));
+}
+
+void Map::Awake() {
+    KSBehaviour::Awake();
+    for (auto& c : gameObject().children())
+        if (c->name() == "Enemies") {
+            enemiesFolder = eng::RefOf(c.get());
+            break;
+        }
+}
+
+void Map::AddEnemy(Damageable* enemy) {
+    if (!enemy) return;
+    _damageables.push_back(eng::RefOf(enemy));
+    totalEnemyCount += 1;
+    MapEnemies::ListenToDeath(*this, *enemy);
+    OnEnemyCountChanged().Invoke();
+}
+
+void Map::RemoveEnemy(Damageable* enemy, bool) {
+    std::erase_if(_damageables, [enemy](auto& r) { return !r || r.get() == enemy; });
+    if (enemy) MapEnemies::StopListening(*this, *enemy);
+    OnEnemyCountChanged().Invoke();
+}
+
+void Map::OnDestroy() {
+    KSBehaviour::OnDestroy();
+    for (auto& r : _damageables)
+        if (Damageable* d = r.get()) MapEnemies::StopListening(*this, *d);
+}

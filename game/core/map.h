@@ -1,0 +1,37 @@
+// Map: root component of every map. Keeps the live enemies of the map and
+// announces every change of their number (which drives the end of a level).
+#pragma once
+
+#include <vector>
+
+#include "core/ks_behaviour.h"
+#include "events/event.h"
+
+class Damageable;
+
+class Map : public KSBehaviour {
+    ENG_TYPE(Map, KSBehaviour)
+public:
+    // How many enemies were ever added; only grows.
+    int totalEnemyCount = 0;
+    // The direct child named "Enemies": spawners put new enemies under it.
+    eng::Ref<eng::Object> enemiesFolder;
+
+    // Raised whenever an enemy is added to or removed from the current map.
+    static eng::Event<>& OnEnemyCountChanged();
+
+    const std::vector<eng::Ref<Damageable>>& listEnemies() const { return _damageables; }
+    int currentEnemyCount() const;
+    int nbEnemiesCurrently() const { return currentEnemyCount(); }
+
+    void AddEnemy(Damageable* enemy);
+    void RemoveEnemy(Damageable* enemy, bool ignore = false);
+
+    void Awake() override;
+    void OnDestroy() override;
+
+    static void Reflect(eng::Fields<Map>& f) { f("totalEnemyCount", &Map::totalEnemyCount); }
+
+private:
+    std::vector<eng::Ref<Damageable>> _damageables;
+};

@@ -1,0 +1,31 @@
+// ResourcesManager: chooses and loads the map of the present level.
+#pragma once
+
+#include <memory>
+
+#include "core/a_resources_manager.h"
+
+class ResourcesManager : public AResourcesManager {
+    ENG_TYPE(ResourcesManager, AResourcesManager)
+public:
+    static constexpr const char* PATH_MAP = "Maps/";
+    int executionOrder() const override { return -1; }
+
+    // How many of the first maps are never drawn at random.
+    int ignoreFirstMapRandom = 0;
+    // Map0 .. Map(numberMaps-1); counted from the content when not set.
+    int numberMaps = 0;
+    // The map template chosen for the present level, kept until cleared.
+    std::shared_ptr<eng::Object> mapLast;
+    // The trail cloned onto flying armor pieces.
+    std::shared_ptr<eng::Object> fireTrailArmorPart;
+
+    void Awake() override;
+    std::shared_ptr<eng::Object> GetMap();
+    std::shared_ptr<eng::Object> _GetMap(int num);
+
+    static void Reflect(eng::Fields<ResourcesManager>& f) {
+        f("ignoreFirstMapRandom", &ResourcesManager::ignoreFirstMapRandom)("numberMaps", &ResourcesManager::numberMaps)(
+            "fireTrailArmorPart", &ResourcesManager::fireTrailArmorPart);
+    }
+};

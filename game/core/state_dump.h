@@ -1,0 +1,11 @@
+// The state dump: one JSON object describing the running game, written by
+// the headless runner (--dump, and "dump" lines of a scenario script).
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+namespace eng {
+class World;
+}
+
+nlohmann::json BuildStateDump(eng::World& world);

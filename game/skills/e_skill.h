@@ -1,0 +1,28 @@
+// ESkill: every shooting skill of the game, with the names the store uses.
+#pragma once
+
+#include <array>
+#include <string_view>
+
+enum class ESkill : int {
+    NONE = 0,
+    ElectroBall = 1,
+    PlasmaShoots = 2,
+    ChargedExplosiveShot = 3,
+    SimpleShot = 4,
+    TripleShots = 5,
+    AntimatterShot = 6,
+    TurretShot = 7,
+    MissileSalva = 8,
+    DroneShot = 9,
+    Laser = 10,
+};
+
+inline constexpr std::array<std::string_view, 11> kESkillNames = {
+    "NONE",           "ElectroBall", "PlasmaShoots", "ChargedExplosiveShot", "SimpleShot", "TripleShots",
+    "AntimatterShot", "TurretShot",  "MissileSalva", "DroneShot",            "Laser"};
+
+inline std::string_view EnumName(ESkill s) {
+    int i = int(s);
+    return i >= 0 && i < int(kESkillNames.size()) ? kESkillNames[size_t(i)] : std::string_view("?");
+}

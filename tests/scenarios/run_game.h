@@ -1,0 +1,33 @@
+// Runs the game executable and reads back what it left: output, exit code,
+// state dump and stored values.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+struct GameRun {
+    int exitCode = -1;
+    std::string output;  // stdout and stderr together
+};
+
+// Runs stormsuit with `args` (each one argument; no shell involved).
+GameRun RunGame(const std::vector<std::string>& args);
+
+// A fresh temporary folder, removed by the destructor.
+struct TempDir {
+    TempDir();
+    ~TempDir();
+    std::filesystem::path path;
+    std::string str() const { return path.string(); }
+};
+
+// A value of the store in `dataDir` (nullopt when the key is absent).
+std::optional<std::string> StoredValue(const std::filesystem::path& dataDir, const std::string& key);
+nlohmann::json ReadJson(const std::filesystem::path& file);
+// Writes a scenario script into `dir` and returns its path.
+std::string WriteScript(const std::filesystem::path& dir, const std::string& text);
+size_t CountOccurrences(const std::string& text, const std::string& needle);
