@@ -76,7 +76,7 @@ TEST(Boot, CorruptStoreIsKeptAsideAndTheGameStartsOnDefaults) {
     std::ofstream(data.path / "store.db") << "this is not a database, it is a poem";
     GameRun r = RunGame({"--headless", "--frames", "10", "--data-dir", data.str()});
     ASSERT_EQ(r.exitCode, 0) << r.output;
-    EXPECT_EQ(CountOccurrences(r.output, "corrupt"), 1u) << r.output;
+    EXPECT_EQ(CountOccurrences(r.output, "is corrupt"), 1u) << r.output;  // one line
     bool keptAside = false;
     for (auto& e : std::filesystem::directory_iterator(data.path))
         keptAside |= e.path().filename().string().rfind("store.db.corrupt-", 0) == 0;

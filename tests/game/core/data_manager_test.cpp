@@ -1,6 +1,8 @@
 // Save data: defaults of a fresh install, levels, currency events, unlocks.
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "game_fixture.h"
 #include "store/store.h"
 
@@ -57,7 +59,9 @@ TEST(DataManager, CurrencyEventsAndRefusals) {
             f.data->AddCurrencySoft(c.add);
         EXPECT_EQ(f.data->GetCurrencySoftCount(), c.expected);
         EXPECT_EQ(events, c.events);
-        if (c.error) EXPECT_TRUE(f.world->log().contains(c.error));
+        if (c.error) {
+            EXPECT_TRUE(f.world->log().contains(c.error));
+        }
     }
 }
 

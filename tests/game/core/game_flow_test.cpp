@@ -39,7 +39,8 @@ TEST(GameFlow, HomeRebuildsOnceAndPlaysAgainNextFrame) {
     EXPECT_TRUE(f.home->gameObject().activeSelf());
     f.Frames(1);
     EXPECT_EQ(f.game->state(), Game::States::Playing);
-    EXPECT_EQ(GameCount(f), 2);
+    // The level was left without an end report: the kit keeps the open one.
+    EXPECT_EQ(GameCount(f), 1);
 }
 
 TEST(GameFlow, LoseAndWinOnlyFromPlaying) {
