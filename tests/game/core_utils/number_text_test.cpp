@@ -16,15 +16,26 @@ struct ConvertCase {
 };
 
 TEST(ConvertFloat, ShortTextWithSuffix) {
+    // clang-format off
     const ConvertCase cases[] = {
-        {0, "0"},        {0.05, "0.1"},  // one decimal goes to the nearest tenth
-        {12.5, "12.5"},  {899, "899"},       {900, "0.9k"},    {1000, "1k"},
-        {1234, "1.2k"},                                         // cut off, not rounded
-        {1299, "1.2k"},  {899999, "899.9k"}, {999999, "0.9M"},  // 999.9 is still >= 900: one more
-                                                                // step
-        {2.5e6, "2.5M"}, {1e9, "1B"},        {1e12, "1T"},     {1e15, "1aa"},
-        {1e18, "1ab"},   {1e93, "1ba"},
+        {0, "0"},
+        {0.05, "0.1"},       // one decimal goes to the nearest tenth
+        {12.5, "12.5"},
+        {899, "899"},
+        {900, "0.9k"},
+        {1000, "1k"},
+        {1234, "1.2k"},      // cut off, not rounded
+        {1299, "1.2k"},
+        {899999, "899.9k"},
+        {999999, "0.9M"},    // 999.9 is still >= 900: one more step
+        {2.5e6, "2.5M"},
+        {1e9, "1B"},
+        {1e12, "1T"},
+        {1e15, "1aa"},
+        {1e18, "1ab"},
+        {1e93, "1ba"},
     };
+    // clang-format on
     for (const auto& c : cases)
         EXPECT_EQ(ExtensionMethods::ConvertFloat(c.score), c.text) << c.score;
 }
@@ -39,12 +50,16 @@ struct RemapCase {
 };
 
 TEST(Remap, ClampsThenMapsLinearly) {
+    // clang-format off
     const RemapCase cases[] = {
-        {5, 0, 10, 0, 100, 50},       {-3, 0, 10, 0, 100, 0},        // below the range: from2
-        {42, 0, 10, 0, 100, 100},                                    // above the range: to2
-        {0.25f, 0, 1, 10, 20, 12.5f}, {0.25f, 0, 1, 20, 10, 17.5f},  // reversed target
-        {7, 5, 5, 1, 2, 1},                                          // empty source range
+        {5, 0, 10, 0, 100, 50},
+        {-3, 0, 10, 0, 100, 0},        // below the range: from2
+        {42, 0, 10, 0, 100, 100},      // above the range: to2
+        {0.25f, 0, 1, 10, 20, 12.5f},
+        {0.25f, 0, 1, 20, 10, 17.5f},  // reversed target
+        {7, 5, 5, 1, 2, 1},            // empty source range
     };
+    // clang-format on
     for (const auto& c : cases)
         EXPECT_FLOAT_EQ(ExtensionMethods::Remap(c.value, c.from1, c.to1, c.from2, c.to2),
                         c.expected)
@@ -70,11 +85,16 @@ TEST(ToStringTime, MinutesAndSecondsOfWholeSeconds) {
 }
 
 TEST(SetWordNormal, DropsCaseArticlesPunctuationAndBlanks) {
+    // clang-format off
     const std::pair<const char*, const char*> cases[] = {
-        {"The Cat", "cat"},      {"Rock & Roll", "rockroll"}, {"x-ray", "xray"},
-        {"say \"hi\"", "sayhi"}, {"Theatre", "atre"},  // "the" goes inside words too
-        {"t he", "the"},                               // blanks are removed after the articles
+        {"The Cat", "cat"},
+        {"Rock & Roll", "rockroll"},
+        {"x-ray", "xray"},
+        {"say \"hi\"", "sayhi"},
+        {"Theatre", "atre"},  // "the" goes inside words too
+        {"t he", "the"},      // blanks are removed after the articles
     };
+    // clang-format on
     for (auto [in, out] : cases) EXPECT_EQ(JsonUtilityArray::SetWordNormal(in), out) << in;
 }
 
@@ -93,12 +113,17 @@ TEST_F(WordMatch, PercentOfEditDistance) {
         const char* b;
         int percent;
     };
+    // clang-format off
     const Case cases[] = {
-        {"The Cat", "cat", 100}, {"cat", "cot", 67},  // 100 - 100 / 3
-        {"cats", "cat", 67},                          // divided by the second text's length
-        {"cat", "cats", 75},     {"", "cat", 0},     {"cat", "The", 0},  // normalises to nothing
-        {"abcdef", "x", -500},                                           // far apart: below zero
+        {"The Cat", "cat", 100},
+        {"cat", "cot", 67},     // 100 - 100 / 3
+        {"cats", "cat", 67},    // divided by the second text's length
+        {"cat", "cats", 75},
+        {"", "cat", 0},
+        {"cat", "The", 0},      // normalises to nothing
+        {"abcdef", "x", -500},  // far apart: below zero
     };
+    // clang-format on
     for (const auto& c : cases)
         EXPECT_EQ(JsonUtilityArray::PourcentageWordSame(c.a, c.b, log), c.percent)
             << c.a << " / " << c.b;
