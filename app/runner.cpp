@@ -4,10 +4,12 @@
 #include <fstream>
 #include <sstream>
 
-#include "audio/audio_system.h"
 #include "core/ks_bootstrapper.h"
+#include "engine_services.h"
 #include "core/script_controls.h"
 #include "core/state_dump.h"
+#include "platform/application.h"
+#include "platform/haptics.h"
 #include "platform/input.h"
 #include "register_game_types.h"
 #include "resources/resources.h"
@@ -49,6 +51,7 @@ bool GameRunner::Start(std::string* error) {
     wo.devBuild = options_.dev;
     world_ = std::make_unique<eng::World>(wo);
     world_->Add(std::make_shared<eng::Input>());
+    world_->Add(std::make_shared<eng::Application>(options_.dev ? eng::InstallMode::Developer : eng::InstallMode::Store));
 
     std::filesystem::path folder =
         options_.dataDir.empty() ? eng::DefaultDataFolder() : std::filesystem::path(options_.dataDir);
@@ -60,7 +63,11 @@ bool GameRunner::Start(std::string* error) {
     }
     world_->Add(std::shared_ptr<eng::KeyValueStore>(std::move(store)));
 
-    eng::AudioSystem::Install(*world_, {.headless = options_.headless});
+    if (installFrontEnd)
+        installFrontEnd(*world_);
+    else
+        world_->Add<eng::Haptics>(std::make_shared<eng::NullHaptics>());
+    InstallEngineServices(*world_, options_.headless);
     RegisterGameTypes(world_->types());
     world_->AddBootHook([](eng::World& w) { KSBootstrapper::ExecuteKSManager(w); });
     try {
@@ -109,6 +116,8 @@ void GameRunner::ApplyInput(const ScriptCommand& c) {
 }
 
 bool GameRunner::Step(float dt) {
+    if (quit_) return false;
+    if (auto* app = world_->Get<eng::Application>(); app && app->quitRequested()) quit_ = true;
     if (quit_) return false;
     if (script_)
         for (size_t i = next_; i < script_->commands.size() && script_->commands[i].frame == frame_; ++i)

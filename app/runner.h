@@ -32,6 +32,9 @@ public:
 
     // Writes the state dump to `path`; false with a message on failure.
     bool WriteDump(const std::string& path, std::string* error);
+    // Runs once the World exists, before the boot step: the front end adds its
+    // window, renderer and input services here.
+    std::function<void(eng::World&)> installFrontEnd;
     // Called for "screenshot" lines; without a display it reports and goes on.
     std::function<bool(const std::string&, std::string*)> screenshot;
 
