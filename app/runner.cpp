@@ -111,6 +111,19 @@ void GameRunner::ApplyInput(const ScriptCommand& c) {
             else
                 world_->log().Warning("script line " + std::to_string(c.line) + ": no swipe area");
             break;
+        case K::Pad: in.SetPad(eng::PadButton(c.id), c.action == "down"); break;
+        case K::PadStick:
+            in.gamepadConnected = true;
+            (c.name == "left" ? in.leftStick : in.rightStick) = c.vec;
+            break;
+        case K::Pointer:
+            if (c.action == "down")
+                in.PointerDown(c.id, c.vec);
+            else if (c.action == "move")
+                in.PointerMove(c.id, c.vec);
+            else
+                in.PointerUp(c.id, c.vec);
+            break;
         default: break;
     }
 }

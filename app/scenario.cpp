@@ -71,6 +71,34 @@ std::optional<Script> ParseScript(const std::string& text, const std::string& fi
             c.kind = verb == "dump" ? ScriptCommand::Kind::Dump : ScriptCommand::Kind::Screenshot;
             c.name = Rest(in);
             if (c.name.empty()) return fail("expected a file name");
+        } else if (verb == "pad") {
+            std::string what;
+            if (!(in >> what)) return fail("expected 'pad down|up BUTTON' or 'pad stick left|right X Y'");
+            if (what == "stick") {
+                c.kind = ScriptCommand::Kind::PadStick;
+                std::string x, y;
+                if (!(in >> c.name >> x >> y) || (c.name != "left" && c.name != "right") || !ToFloat(x, c.vec.x) ||
+                    !ToFloat(y, c.vec.y) || std::abs(c.vec.x) > 1 || std::abs(c.vec.y) > 1)
+                    return fail("expected 'pad stick left|right X Y' with X and Y in -1..1");
+            } else if (what == "down" || what == "up") {
+                c.kind = ScriptCommand::Kind::Pad;
+                c.action = what;
+                static const char* kButtons[] = {"South", "East", "West", "North", "LeftShoulder", "RightShoulder",
+                                                 "Start", "Back"};
+                if (!(in >> c.name) || std::find(std::begin(kButtons), std::end(kButtons), c.name) == std::end(kButtons))
+                    return fail("expected a gamepad button: South East West North LeftShoulder RightShoulder Start Back");
+                c.id = int(std::find(std::begin(kButtons), std::end(kButtons), c.name) - std::begin(kButtons));
+            } else {
+                return fail("expected 'pad down|up BUTTON' or 'pad stick left|right X Y'");
+            }
+        } else if (verb == "pointer") {
+            c.kind = ScriptCommand::Kind::Pointer;
+            std::string id, x, y;
+            long idv = 0;
+            if (!(in >> c.action >> id >> x >> y) || (c.action != "down" && c.action != "move" && c.action != "up") ||
+                !ToLong(id, idv) || !ToFloat(x, c.vec.x) || !ToFloat(y, c.vec.y))
+                return fail("expected 'pointer down|move|up ID X Y'");
+            c.id = int(idv);
         } else if (verb == "quit") {
             c.kind = ScriptCommand::Kind::Quit;
         } else {

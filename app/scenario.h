@@ -8,6 +8,9 @@
 //   at FRAME dump FILE
 //   at FRAME screenshot FILE
 //   at FRAME quit
+//   at FRAME pad down|up BUTTON          (South East West North LeftShoulder RightShoulder Start Back)
+//   at FRAME pad stick left|right X Y    (gamepad sticks, -1..1, held until changed)
+//   at FRAME pointer down|move|up ID X Y (a finger, or the mouse as 0; screen pixels from bottom-left)
 // Input lines take effect before frame FRAME runs; dump, screenshot and quit
 // after it.
 #pragma once
@@ -19,13 +22,14 @@
 #include <glm/vec2.hpp>
 
 struct ScriptCommand {
-    enum class Kind { Key, Axis, Stick, Button, Drag, Dump, Screenshot, Quit } kind;
+    enum class Kind { Key, Axis, Stick, Button, Drag, Dump, Screenshot, Quit, Pad, PadStick, Pointer } kind;
     long frame = 0;
     int line = 0;
     std::string name;  // key, axis or button name; file for dump/screenshot
     std::string action;  // down/up/click
     float value = 0;
     glm::vec2 vec{0};
+    int id = 0;  // pointer id
     bool afterFrame() const { return kind == Kind::Dump || kind == Kind::Screenshot || kind == Kind::Quit; }
 };
 
