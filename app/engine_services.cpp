@@ -1,16 +1,21 @@
 #include "engine_services.h"
 
 #include "audio/audio_system.h"
+#include "camera/camera_system.h"
 #include "camera/camera_types.h"
 #include "render/render_types.h"
 #include "scene/world.h"
 #include "spline/spline_types.h"
 #include "tween/tween_system.h"
+#include "ui/ui_system.h"
 
 void InstallEngineServices(eng::World& world, bool headless) {
     eng::AudioSystem::Install(world, {.headless = headless});
     eng::TweenSystem::Install(world);
     eng::RegisterCameraTypes(world.types());
+    // Cameras move before the interface reads their projections (same stage).
+    eng::CameraSystem::Install(world);
+    eng::UiSystem::Install(world);
     eng::RegisterSplineTypes(world.types());
     // Renderer components exist headless too (they only draw with a window).
     eng::RegisterRenderTypes(world.types());

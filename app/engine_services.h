@@ -1,5 +1,6 @@
 // The engine services every run has, headless or in a window: audio (a null
-// output when headless), tweens, cameras, splines, and their content types.
+// output when headless), tweens, cameras, the interface, splines, and their
+// content types. The front end's input system must already be installed.
 #pragma once
 
 namespace eng {
