@@ -435,30 +435,25 @@ Object* World::LoadScene(std::string_view path) {
     return root;
 }
 
-Object* World::Find(std::string_view name) const {
+Object* World::FindFirst(const std::function<bool(const Object&)>& match) const {
     std::vector<Object*> stack;
     for (auto it = roots_.rbegin(); it != roots_.rend(); ++it) stack.push_back(it->get());
     while (!stack.empty()) {
         Object* o = stack.back();
         stack.pop_back();
         if (!o->activeInHierarchy_) continue;
-        if (o->name_ == name) return o;
+        if (match(*o)) return o;
         for (auto it = o->children_.rbegin(); it != o->children_.rend(); ++it) stack.push_back(it->get());
     }
     return nullptr;
 }
 
+Object* World::Find(std::string_view name) const {
+    return FindFirst([name](const Object& o) { return o.name() == name; });
+}
+
 Object* World::FindWithTag(std::string_view tag) const {
-    std::vector<Object*> stack;
-    for (auto it = roots_.rbegin(); it != roots_.rend(); ++it) stack.push_back(it->get());
-    while (!stack.empty()) {
-        Object* o = stack.back();
-        stack.pop_back();
-        if (!o->activeInHierarchy_) continue;
-        if (o->tag_ == tag) return o;
-        for (auto it = o->children_.rbegin(); it != o->children_.rend(); ++it) stack.push_back(it->get());
-    }
-    return nullptr;
+    return FindFirst([tag](const Object& o) { return o.tag() == tag; });
 }
 
 // ---- the frame -------------------------------------------------------------

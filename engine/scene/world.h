@@ -122,6 +122,8 @@ public:
     // The first active object of that name anywhere in the scene.
     Object* Find(std::string_view name) const;
     Object* FindWithTag(std::string_view tag) const;
+    // The first active object, depth first, for which `match` holds.
+    Object* FindFirst(const std::function<bool(const Object&)>& match) const;
     template <class T>
     T* FindObjectOfType(bool includeInactive = false) const {
         for (auto& r : roots_)

@@ -15,25 +15,23 @@ RoutineId Routines::Add(Routine r) {
     return id;
 }
 
-RoutineId Routines::Invoke(Component* owner, float delay, std::function<void()> fn, bool unscaled) {
+Routines::Routine Routines::Make(Component* owner, Routine::Kind kind) {
     Routine r{};
     r.owner = RefOf(owner);
     r.hasOwner = owner != nullptr;
     r.ownerRaw = owner;
-    r.kind = Routine::Delay;
-    r.unscaled = unscaled;
-    r.wakeAt = (unscaled ? time_.unscaledTime : time_.time) + delay;
-    r.fn = std::move(fn);
-    return Add(std::move(r));
+    r.kind = kind;
+    return r;
+}
+
+RoutineId Routines::Invoke(Component* owner, float delay, std::function<void()> fn, bool unscaled) {
+    return InvokeRepeating(owner, delay, -1, std::move(fn), unscaled);
 }
 
 RoutineId Routines::InvokeRepeating(Component* owner, float delay, float rate, std::function<void()> fn,
                                     bool unscaled) {
-    Routine r{};
-    r.owner = RefOf(owner);
-    r.hasOwner = owner != nullptr;
-    r.ownerRaw = owner;
-    r.kind = Routine::Repeat;
+    // A negative rate marks a one-shot.
+    Routine r = Make(owner, rate < 0 ? Routine::Delay : Routine::Repeat);
     r.unscaled = unscaled;
     r.wakeAt = (unscaled ? time_.unscaledTime : time_.time) + delay;
     r.rate = rate;
@@ -42,11 +40,7 @@ RoutineId Routines::InvokeRepeating(Component* owner, float delay, float rate, s
 }
 
 RoutineId Routines::StartFrames(Component* owner, std::function<bool()> step) {
-    Routine r{};
-    r.owner = RefOf(owner);
-    r.hasOwner = owner != nullptr;
-    r.ownerRaw = owner;
-    r.kind = Routine::Frames;
+    Routine r = Make(owner, Routine::Frames);
     r.step = std::move(step);
     return Add(std::move(r));
 }

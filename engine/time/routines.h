@@ -24,7 +24,7 @@ public:
     // Waits `delay` seconds (game or real time), then calls `fn` once. The
     // wait is checked from the next frame on, so `fn` never runs inside the call.
     RoutineId Invoke(Component* owner, float delay, std::function<void()> fn, bool unscaled = false);
-    // Waits `delay`, then forever: `fn`, wait `rate`.
+    // Waits `delay`, then forever: `fn`, wait `rate` (a negative rate: once).
     RoutineId InvokeRepeating(Component* owner, float delay, float rate, std::function<void()> fn,
                               bool unscaled = false);
     // Calls `step` once a frame, from the next frame on, until it returns false.
@@ -53,6 +53,7 @@ private:
         std::function<bool()> step;
         bool dead = false;
     };
+    static Routine Make(Component* owner, Routine::Kind kind);
     RoutineId Add(Routine r);
     const Time& time_;
     std::vector<Routine> list_;

@@ -1,0 +1,245 @@
+// Contacts and trigger overlaps after a step: which collider pairs touch, the
+// enter/stay/exit against the last step, and delivery to the components.
+#include <algorithm>
+
+#include "physics/physics_internal.h"
+
+namespace eng::detail {
+namespace {
+
+// Solid contacts count while the surfaces are this close (Bullet keeps points
+// a little apart, and a resting body hovers around zero).
+constexpr float kContactOffset = 0.01f;
+
+// Destroy marks every component of the subtree, so this also skips objects on their way out.
+bool Usable(const Component& c) {
+    return c.isActiveAndEnabled() && !c.destroying();
+}
+
+// Calls `fn` on each usable component of `o` while `live()` holds; components
+// added meanwhile are reached too.
+template <class Live, class Fn>
+void CallOn(Object* o, Live& live, Fn&& fn) {
+    // live() first: after a removal `o` may be gone.
+    if (!o || !live() || !o->activeInHierarchy()) return;
+    for (size_t i = 0; live() && i < o->components().size(); ++i) {
+        Component* c = o->components()[i].get();
+        if (c && Usable(*c)) fn(*c);
+    }
+}
+
+// The objects that hear about one side: the collider's, then its rigidbody's.
+struct Side {
+    Collider* collider = nullptr;
+    Object* object = nullptr;
+    Object* bodyObject = nullptr;
+    Rigidbody* rigidbody = nullptr;
+    glm::vec3 velocity{0};
+};
+
+Side SideOf(const ColliderRec& rec) {
+    Side s;
+    s.collider = rec.collider;
+    s.object = &s.collider->gameObject();
+    if (rec.rb && rec.rb->ref) {
+        s.rigidbody = rec.rb->rb;
+        s.velocity = rec.rb->preVelocity;
+        Object* bo = &s.rigidbody->gameObject();
+        if (bo != s.object) s.bodyObject = bo;
+    }
+    return s;
+}
+
+}  // namespace
+
+PairState* PhysicsImpl::FindPair(const PairKey& key) {
+    auto it = std::lower_bound(pairs.begin(), pairs.end(), key,
+                               [](const PairState& p, const PairKey& k) { return p.key < k; });
+    return it != pairs.end() && it->key == key ? &*it : nullptr;
+}
+
+void PhysicsImpl::GatherContacts() {
+    // One touch per run of points of one collider pair in one manifold (a
+    // compound body's children may share a manifold or have their own).
+    touches.clear();
+    rawContacts.clear();
+    const int n = dispatcher->getNumManifolds();
+    for (int i = 0; i < n; ++i) {
+        btPersistentManifold* m = dispatcher->getManifoldByIndexInternal(i);
+        const int np = m->getNumContacts();
+        if (np == 0) continue;
+        BodyRec* b0 = BodyOf(m->getBody0());
+        BodyRec* b1 = BodyOf(m->getBody1());
+        if (!b0 || !b1) continue;
+        const bool trigger =
+            b0->kind == BodyRec::Kind::Trigger || b1->kind == BodyRec::Kind::Trigger;
+        size_t current = SIZE_MAX;
+        for (int j = 0; j < np; ++j) {
+            const btManifoldPoint& pt = m->getContactPoint(j);
+            const float d = pt.getDistance();
+            if (trigger ? d >= 0 : d > kContactOffset) continue;
+            ColliderRec* c0 = b0->PartAt(pt.m_index0);
+            ColliderRec* c1 = b1->PartAt(pt.m_index1);
+            if (!c0 || !c1 || c0 == c1) continue;
+            const bool swap = c0->id > c1->id;
+            const PairKey key = swap ? PairKey{c1->id, c0->id} : PairKey{c0->id, c1->id};
+            if (current == SIZE_MAX || touches[current].key != key) {
+                current = touches.size();
+                touches.push_back({key, static_cast<std::uint32_t>(current), swap ? c1 : c0,
+                                   swap ? c0 : c1, trigger,
+                                   static_cast<std::uint32_t>(rawContacts.size()), 0});
+            }
+            if (trigger) continue;
+            const glm::vec3 nB = ToGlm(pt.m_normalWorldOnB);  // from body 1 towards body 0
+            rawContacts.push_back(
+                {(ToGlm(pt.getPositionWorldOnA()) + ToGlm(pt.getPositionWorldOnB())) * 0.5f,
+                 swap ? -nB : nB, d, pt.getAppliedImpulse()});
+            ++touches[current].count;
+        }
+    }
+    std::sort(touches.begin(), touches.end(), [](const Touch& x, const Touch& y) {
+        return x.key != y.key ? x.key < y.key : x.order < y.order;
+    });
+
+    // Merge last step's pairs with this step's touches: enter, stay or exit.
+    contacts.clear();
+    events.clear();
+    nextPairs.clear();
+    size_t i = 0, g = 0;
+    while (i < pairs.size() || g < touches.size()) {
+        if (g == touches.size() || (i < pairs.size() && pairs[i].key < touches[g].key)) {
+            const PairState& old = pairs[i++];
+            if (old.entered) events.push_back({Phase::Exit, old.key, old.a, old.b, old.trigger});
+            continue;
+        }
+        const Touch& head = touches[g];
+        const std::uint32_t first = static_cast<std::uint32_t>(contacts.size());
+        for (; g < touches.size() && touches[g].key == head.key; ++g)
+            contacts.insert(contacts.end(), rawContacts.begin() + touches[g].first,
+                            rawContacts.begin() + touches[g].first + touches[g].count);
+        const std::uint32_t count = static_cast<std::uint32_t>(contacts.size()) - first;
+        if (i < pairs.size() && pairs[i].key == head.key) {
+            const PairState& old = pairs[i++];
+            if (old.trigger == head.trigger) {
+                nextPairs.push_back(old);
+                events.push_back(
+                    {Phase::Stay, head.key, head.a, head.b, head.trigger, first, count});
+                continue;
+            }
+            // It turned from trigger to solid or back: the old kind ends.
+            if (old.entered) events.push_back({Phase::Exit, old.key, old.a, old.b, old.trigger});
+        }
+        nextPairs.push_back({head.key, head.a, head.b, head.trigger, false});
+        events.push_back({Phase::Enter, head.key, head.a, head.b, head.trigger, first, count});
+    }
+    pairs.swap(nextPairs);
+}
+
+void PhysicsImpl::Dispatch() {
+    ++dispatchDepth;
+    for (size_t i = 0; i < events.size(); ++i) {
+        if (events[i].done) continue;
+        events[i].done = true;
+        const PairEvent ev = events[i];
+        if (ev.phase != Phase::Exit) {
+            PairState* p = FindPair(ev.key);
+            if (!p || p->trigger != ev.trigger) continue;
+            if (ev.phase == Phase::Stay && !p->entered) continue;
+            p->entered = true;
+        }
+        Deliver(ev);
+    }
+    events.clear();
+    --dispatchDepth;
+    FreeDead();
+}
+
+void PhysicsImpl::Deliver(const PairEvent& ev) {
+    // While a pair touches, both colliders are in the world and so alive. An
+    // exit may outlive one of them: hold both (and their objects) for it.
+    std::shared_ptr<Collider> holdA, holdB;
+    std::shared_ptr<Object> holdObjects[2];
+    if (ev.phase == Phase::Exit) {
+        holdA = ev.a->ref.lock();
+        holdB = ev.b->ref.lock();
+        if (!holdA || !holdB) return;
+        holdObjects[0] = RefOf(&holdA->gameObject()).lock();
+        holdObjects[1] = RefOf(&holdB->gameObject()).lock();
+        if (!holdObjects[0] || !holdObjects[1]) return;
+    }
+    Side a = SideOf(*ev.a);
+    Side b = SideOf(*ev.b);
+    // A callback may remove either collider (its exits then fire at once): an
+    // enter or stay stops there, so that nothing hears of the pair after its exit.
+    std::uint64_t seen = removals;
+    bool ended = false;
+    auto live = [&] {
+        if (ended || removals == seen || ev.phase == Phase::Exit) return !ended;
+        seen = removals;
+        ended = FindPair(ev.key) == nullptr;
+        return !ended;
+    };
+
+    if (ev.trigger) {
+        auto send = [&](Side& self, Side& other) {
+            Collider& oc = *other.collider;
+            auto call = [&](Component& c) {
+                switch (ev.phase) {
+                    case Phase::Enter:
+                        c.OnTriggerEnter(oc);
+                        break;
+                    case Phase::Stay:
+                        c.OnTriggerStay(oc);
+                        break;
+                    case Phase::Exit:
+                        c.OnTriggerExit(oc);
+                        break;
+                }
+            };
+            CallOn(self.object, live, call);
+            CallOn(self.bodyObject, live, call);
+        };
+        send(a, b);
+        send(b, a);
+        return;
+    }
+
+    if (static_cast<int>(scratch.size()) < dispatchDepth) scratch.resize(dispatchDepth);
+    auto& slot = scratch[dispatchDepth - 1];
+    if (!slot) slot = std::make_unique<Collision>();
+    Collision& col = *slot;
+    auto send = [&](Side& self, Side& other, float sign) {
+        col.collider = other.collider;
+        col.rigidbody = other.rigidbody;
+        col.gameObject = other.object;
+        col.thisCollider = self.collider;
+        col.relativeVelocity = other.velocity - self.velocity;
+        col.impulse = glm::vec3(0);
+        col.contacts.clear();
+        for (std::uint32_t i = 0; i < ev.count; ++i) {
+            const ContactRec& k = contacts[ev.first + i];
+            col.contacts.push_back(
+                {k.point, k.normal * sign, k.separation, k.impulse, self.collider, other.collider});
+            col.impulse += k.normal * (sign * k.impulse);
+        }
+        auto call = [&](Component& c) {
+            switch (ev.phase) {
+                case Phase::Enter:
+                    c.OnCollisionEnter(col);
+                    break;
+                case Phase::Stay:
+                    c.OnCollisionStay(col);
+                    break;
+                case Phase::Exit:
+                    c.OnCollisionExit(col);
+                    break;
+            }
+        };
+        CallOn(self.object, live, call);
+        CallOn(self.bodyObject, live, call);
+    };
+    send(a, b, 1.f);
+    send(b, a, -1.f);
+}
+
+}  // namespace eng::detail
