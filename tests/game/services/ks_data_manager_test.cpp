@@ -6,7 +6,7 @@ namespace {
 using KSDataManagerTest = ServicesTest;
 
 TEST_F(KSDataManagerTest, FreshInstallReadsTheDefaults) {
-    Launch();
+    Launch({.devBuild = false});  // no A/B debug line, which would draw the sample
     KSDataManager& d = data();
     EXPECT_TRUE(d.GetVibration());
     EXPECT_TRUE(d.GetSoundEffect());

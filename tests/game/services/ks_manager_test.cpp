@@ -94,10 +94,12 @@ TEST_F(KSManagerTest, GameRecordTakesUnscaledPlayTime) {
     const GameRecord& r = ks().analyticsManager->records().at(0);
     EXPECT_EQ(r.playTimeMs, 200);
     EXPECT_EQ(r.status, "LOSE");
+    // The record, then the first-level milestone.
     auto lines = ReportLines();
-    ASSERT_FALSE(lines.empty());
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[1], (nlohmann::json{{"event", "1_level_played"}}));
     EXPECT_EQ(
-        lines.back(),
+        lines[0],
         (nlohmann::json{{"level", 7}, {"score", 12.5}, {"status", "LOSE"}, {"playTimeMs", 200}}));
 }
 

@@ -1,0 +1,20 @@
+// The kit's report file: analytics.jsonl in the data folder (the folder of the
+// key/value store), one JSON object per line. Writing never throws; without a
+// store there is nowhere to write and the line is dropped.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+
+#include <nlohmann/json.hpp>
+
+namespace eng {
+class World;
+}
+
+inline constexpr const char* kAnalyticsFileName = "analytics.jsonl";
+
+// The report file of this World, or nothing when it has no store.
+std::optional<std::filesystem::path> AnalyticsFilePath(const eng::World& world);
+// Appends `line` to the report file. False when it could not be written.
+bool AppendAnalyticsLine(const eng::World& world, const nlohmann::json& line);

@@ -1,0 +1,57 @@
+#include "services/analytics_manager.h"
+
+#include <cmath>
+
+#include "services/analytics_file.h"
+#include "services/ks_manager.h"
+
+void AnalyticsManager::Awake() {
+    if (KSManager* ks = KSMANAGER().get()) ks->analyticsManager = eng::RefOf(this);
+}
+
+GameRecord* AnalyticsManager::OpenRecord() {
+    if (_records.empty() || !_records.back().open) return nullptr;
+    return &_records.back();
+}
+
+void AnalyticsManager::Close(GameRecord& r) {
+    const double now = world().time().unscaledTime;
+    r.playTimeMs = std::llround((now - double(r.startTime)) * 1000.0);
+    r.open = false;
+    nlohmann::json line = {
+        {"level", r.level}, {"score", r.score}, {"status", r.status}, {"playTimeMs", r.playTimeMs}};
+    if (!AppendAnalyticsLine(world(), line)) DebugLogWarning("[Analytics] record not written");
+}
+
+void AnalyticsManager::OnGameStarted(int level) {
+    if (GameRecord* open = OpenRecord()) Close(*open);
+    GameRecord r;
+    r.level = level;
+    r.startTime = world().time().unscaledTime;
+    _records.push_back(r);
+}
+
+void AnalyticsManager::OnGameFinished(bool levelComplete, float score) {
+    GameRecord* r = OpenRecord();
+    if (!r) return;
+    r->score = score;
+    r->status = levelComplete ? "WIN" : "LOSE";
+    Close(*r);
+}
+
+void AnalyticsManager::AddCustomEvent(int key, int amount) {
+    if (key < 0 || key >= kCustomEventCount) return;
+    _customEvents["custom_event_" + std::to_string(key)] += amount;
+}
+
+int AnalyticsManager::GetCustomEvent(int key) const {
+    auto it = _customEvents.find("custom_event_" + std::to_string(key));
+    return it == _customEvents.end() ? 0 : it->second;
+}
+
+void AnalyticsManager::OnDestroy() {
+    BaseManager::OnDestroy();
+    if (_customEvents.empty()) return;
+    nlohmann::json line = {{"session", {{"games", _records.size()}, {"events", _customEvents}}}};
+    AppendAnalyticsLine(world(), line);
+}

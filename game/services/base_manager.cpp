@@ -1,0 +1,19 @@
+#include "services/base_manager.h"
+
+eng::Ref<KSManager>& BaseManager::KSMANAGER() {
+    static eng::Ref<KSManager> slot;
+    return slot;
+}
+
+void BaseManager::OnApplicationQuit() {
+    isQuitting = true;
+}
+
+void BaseManager::OnDestroy() {
+    // World teardown counts as quitting too: nothing outlives it to notice.
+    if (!isQuitting && !world().quitting()) OnDestroyNotQuitting();
+}
+
+void BaseManager::Log(eng::LogLevel level, std::string_view message) const {
+    if (world().options().devBuild) world().log().Write(level, {}, message);
+}

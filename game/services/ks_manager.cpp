@@ -1,0 +1,61 @@
+#include "services/ks_manager.h"
+
+eng::Ref<KSManager>& KSManager::InstanceSlot() {
+    static eng::Ref<KSManager> slot;
+    return slot;
+}
+
+KSManager* KSManager::instance() {
+    return InstanceSlot().get();
+}
+
+bool KSManager::IsTestBuild() {
+    KSManager* ks = instance();
+    return ks && ks->world().options().devBuild;
+}
+
+void KSManager::Awake() {
+    if (KSManager* live = instance(); live && live != this) {
+        // A second copy: its managers never wake, the live kit stays.
+        world().Destroy(&gameObject());
+        return;
+    }
+    InstanceSlot() = eng::RefOf(this);
+    KSMANAGER() = eng::RefOf(this);
+    world().DontDestroyOnLoad(&gameObject());
+    if (!IsTestBuild() && ksConfig) {
+        ksConfig->activeLogs = 0;
+        ksConfig->ABDebugLog = false;
+    }
+    DebugLog("[GameUtils] KSManager : Initialize !");
+}
+
+void KSManager::Start() {
+    KSDataManager* data = dataManager.get();
+    if (!data) return;
+    data->IncrementPlayerLaunchCount();
+    if (data->GetPlayerLaunchCount() != kAttributionLaunch) return;
+    if (MmpManager* mmp = mmpManager.get())
+        mmp->AddInitializedCallback([ref = mmpManager] {
+            if (MmpManager* m = ref.get()) m->SendEvent("20_game_launch");
+        });
+}
+
+int KSManager::GetPlayerLaunchCount() const {
+    KSDataManager* data = dataManager.get();
+    return data ? data->GetPlayerLaunchCount() : 0;
+}
+
+void KSManager::OnGameStarted(int level) {
+    if (HasGameStarted) return;
+    HasGameStarted = true;
+    if (AnalyticsManager* a = analyticsManager.get()) a->OnGameStarted(level);
+    if (KSDataManager* data = dataManager.get()) data->IncrementPlayerGameCount();
+}
+
+void KSManager::OnGameFinished(bool levelComplete, float score) {
+    if (!HasGameStarted) return;
+    HasGameStarted = false;
+    if (AnalyticsManager* a = analyticsManager.get()) a->OnGameFinished(levelComplete, score);
+    if (KSDataManager* data = dataManager.get()) data->IncrementLevelPlayed(levelComplete);
+}

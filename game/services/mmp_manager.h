@@ -1,0 +1,28 @@
+// MmpManager: attribution milestones. Events are appended to the kit's report
+// file as {"event": name}; callers that must wait for the attribution side to
+// be ready queue a callback, run once it is (after the manager's first frame).
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "services/base_manager.h"
+
+class MmpManager : public BaseManager {
+    ENG_TYPE(MmpManager, BaseManager)
+  public:
+    int executionOrder() const override { return -15; }
+
+    void Awake() override;
+    void Start() override;
+
+    bool IsInitialized() const { return _initialized; }
+    // Runs `action` now when initialised, else as soon as it is.
+    void AddInitializedCallback(std::function<void()> action);
+    void SendEvent(const std::string& name);
+
+  private:
+    bool _initialized = false;
+    std::vector<std::function<void()>> _onInitialized;
+};

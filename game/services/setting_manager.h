@@ -1,0 +1,13 @@
+// SettingManager: the kit's settings panel. For now opening it only logs.
+#pragma once
+
+#include "services/base_manager.h"
+
+class SettingManager : public BaseManager {
+    ENG_TYPE(SettingManager, BaseManager)
+  public:
+    int executionOrder() const override { return -10; }
+
+    void Awake() override;
+    void Show();
+};
