@@ -19,6 +19,9 @@ namespace {
 constexpr float kSideProbeOffset = 0.02f;
 constexpr float kSideProbeReach = 0.05f;
 constexpr float kMinMove = 1e-6f;
+// A step-up moves forward at least this share of the radius, so the capsule
+// ends standing on the step rather than on its nose.
+constexpr float kMinStepDepth = 0.5f;
 }  // namespace
 
 bool CharacterMotor::IsStableOnNormal(const glm::vec3& normal) const {
@@ -171,35 +174,56 @@ void CharacterMotor::Depenetrate(const MotorQueries& q, const MotorCapsule& caps
 
 HitStabilityReport CharacterMotor::EvaluateStability(const MotorQueries& q, const MotorCapsule& capsule,
                                                      const glm::vec3& atPosition, const glm::vec3& normal,
-                                                     const glm::vec3& point) const {
+                                                     const glm::vec3& point, bool groundProbe,
+                                                     glm::vec3* groundNormal) const {
     HitStabilityReport r;
     r.isStable = IsStableOnNormal(normal);
+    if (groundNormal) *groundNormal = normal;
     if (r.isStable) return r;
-    // A hit below the lower end sphere's centre may be the edge of walkable
-    // ground (a ledge, the nose of a step): look at the surfaces just inside
-    // and just outside it.
+    // Only a hit below the lower end sphere's centre can be an edge of
+    // walkable ground (a ledge, the nose of a step).
     glm::vec3 bottom, top;
     capsule.Ends(atPosition, rotation_, bottom, top);
     const float lowest = std::min(bottom.y, top.y);
     if (point.y >= lowest - 1e-4f) return r;
-    const glm::vec3 out = SafeNormalize(Flatten(point - capsule.WorldCenter(atPosition, rotation_)));
-    if (glm::dot(out, out) < 0.5f) return r;
-    const float reach = (lowest - point.y) + kSideProbeReach;
+    const glm::vec3 axis = capsule.WorldCenter(atPosition, rotation_);
+    const glm::vec3 out = SafeNormalize(Flatten(point - axis));
     RaycastHit h;
-    if (q.Probe({point.x - out.x * kSideProbeOffset, lowest, point.z - out.z * kSideProbeOffset}, -kWorldUp, reach,
-                h)) {
-        r.foundInnerNormal = true;
-        r.innerNormal = h.normal;
-    }
-    if (q.Probe({point.x + out.x * kSideProbeOffset, lowest, point.z + out.z * kSideProbeOffset}, -kWorldUp, reach,
-                h)) {
-        r.foundOuterNormal = true;
-        r.outerNormal = h.normal;
+    if (glm::dot(out, out) > 0.5f) {
+        // The surfaces just inside and just outside the hit.
+        const float reach = (lowest - point.y) + kSideProbeReach;
+        if (q.Probe({point.x - out.x * kSideProbeOffset, lowest, point.z - out.z * kSideProbeOffset}, -kWorldUp,
+                    reach, h)) {
+            r.foundInnerNormal = true;
+            r.innerNormal = h.normal;
+        }
+        if (q.Probe({point.x + out.x * kSideProbeOffset, lowest, point.z + out.z * kSideProbeOffset}, -kWorldUp,
+                    reach, h)) {
+            r.foundOuterNormal = true;
+            r.outerNormal = h.normal;
+        }
     }
     const bool innerStable = r.foundInnerNormal && IsStableOnNormal(r.innerNormal);
     const bool outerStable = r.foundOuterNormal && IsStableOnNormal(r.outerNormal);
     r.ledgeDetected = innerStable != outerStable;
-    r.isStable = outerStable;
+    r.distanceFromLedge = glm::length(Flatten(point - axis));
+    if (!groundProbe) {
+        r.validStepDetected = outerStable && point.y - (lowest - capsule.radius) <= maxStepHeight + skinWidth;
+        return r;
+    }
+    // Walkable ground right under the axis, within the probe's reach: the
+    // capsule stands on it and merely touches an edge beside it.
+    const float probe = lastGrounding_.isStableOnGround ? std::max(groundSnapDistance, skinWidth * 2) : skinWidth * 2;
+    if (q.Probe({axis.x, lowest, axis.z}, -kWorldUp, capsule.radius + probe + skinWidth, h) &&
+        IsStableOnNormal(h.normal)) {
+        r.isStable = true;
+        if (groundNormal) *groundNormal = h.normal;
+        return r;
+    }
+    if (outerStable && r.distanceFromLedge <= maxStableDistanceFromLedge) {
+        r.isStable = true;
+        if (groundNormal) *groundNormal = r.outerNormal;
+    }
     return r;
 }
 
@@ -213,13 +237,14 @@ void CharacterMotor::ProbeGround(const MotorQueries& q, const MotorCapsule& caps
     const float probe = lastGrounding_.isStableOnGround ? std::max(groundSnapDistance, skinWidth * 2) : skinWidth * 2;
     RaycastHit hit;
     if (q.Sweep(capsule, position_, rotation_, -kWorldUp, probe + skinWidth, hit)) {
-        HitStabilityReport r = EvaluateStability(q, capsule, position_, hit.normal, hit.point);
+        glm::vec3 groundNormal;
+        HitStabilityReport r = EvaluateStability(q, capsule, position_, hit.normal, hit.point, true, &groundNormal);
         if (auto* c = CharacterController) c->OnGroundHit(*hit.collider, hit.normal, hit.point, r);
         if (auto* c = CharacterController)
             c->ProcessHitStabilityReport(*hit.collider, hit.normal, hit.point, position_, rotation_, r);
         s.foundAnyGround = true;
         s.isStableOnGround = r.isStable;
-        s.groundNormal = !IsStableOnNormal(hit.normal) && r.isStable && r.foundOuterNormal ? r.outerNormal : hit.normal;
+        s.groundNormal = r.isStable ? groundNormal : hit.normal;
         s.groundPoint = hit.point;
         s.groundCollider = hit.collider;
         if (r.isStable) position_ -= kWorldUp * std::max(0.f, hit.distance - skinWidth);
@@ -238,16 +263,17 @@ bool CharacterMotor::TryStepUp(const MotorQueries& q, const MotorCapsule& capsul
         up = std::max(0.f, hit.distance - skinWidth);
     if (up <= skinWidth) return false;
     const glm::vec3 raised = position_ + kWorldUp * up;
-    // ... forward by what is left of this step's move ...
-    float forward = len;
-    if (q.Sweep(capsule, raised, rotation_, dir, len + skinWidth, hit))
-        forward = std::clamp(hit.distance - skinWidth, 0.f, len);
+    // ... forward by what is left of this step's move, at least far enough
+    // to stand on the step ...
+    const float want = std::max(len, capsule.radius * kMinStepDepth);
+    float forward = want;
+    if (q.Sweep(capsule, raised, rotation_, dir, want + skinWidth, hit))
+        forward = std::clamp(hit.distance - skinWidth, 0.f, want);
     if (forward < kMinMove) return false;
     const glm::vec3 ahead = raised + dir * forward;
-    // ... and down onto stable ground no lower than where it started.
+    // ... and down onto flat enough ground no lower than where it started.
     if (!q.Sweep(capsule, ahead, rotation_, -kWorldUp, up + skinWidth * 2, hit)) return false;
-    const HitStabilityReport r = EvaluateStability(q, capsule, ahead, hit.normal, hit.point);
-    if (!r.isStable) return false;
+    if (!IsStableOnNormal(hit.normal)) return false;
     position_ = ahead - kWorldUp * std::max(0.f, hit.distance - skinWidth);
     return true;
 }
@@ -271,7 +297,7 @@ void CharacterMotor::Move(const MotorQueries& q, const MotorCapsule& capsule, fl
         position_ += dir * travel;
         remaining = dir * (dist - travel);
 
-        HitStabilityReport r = EvaluateStability(q, capsule, position_, hit.normal, hit.point);
+        HitStabilityReport r = EvaluateStability(q, capsule, position_, hit.normal, hit.point, false);
         Collider& hitCollider = *hit.collider;
         if (auto* c = CharacterController) c->OnMovementHit(hitCollider, hit.normal, hit.point, r);
         if (auto* c = CharacterController)
@@ -279,45 +305,42 @@ void CharacterMotor::Move(const MotorQueries& q, const MotorCapsule& capsule, fl
 
         glm::vec3 n = hit.normal;
         if (r.isStable && !MustUnground()) {
-            const glm::vec3 groundNormal =
-                !IsStableOnNormal(hit.normal) && r.foundOuterNormal && IsStableOnNormal(r.outerNormal) ? r.outerNormal
-                                                                                                      : hit.normal;
             if (!grounding_.isStableOnGround) {
                 // Landed during the move.
                 grounding_.foundAnyGround = true;
                 grounding_.isStableOnGround = true;
-                grounding_.groundNormal = groundNormal;
+                grounding_.groundNormal = n;
                 grounding_.groundPoint = hit.point;
                 grounding_.groundCollider = &hitCollider;
             }
             if (grounded) {
-                remaining = TangentOnSurface(remaining, groundNormal);
-                velocity_ = TangentOnSurface(velocity_, groundNormal);
+                remaining = TangentOnSurface(remaining, n);
+                velocity_ = TangentOnSurface(velocity_, n);
             } else {
                 remaining = ProjectOnPlane(remaining, n);
                 if (glm::dot(velocity_, n) < 0) velocity_ = ProjectOnPlane(velocity_, n);
                 grounded = true;
             }
-            lastNormal = n;
-            hadHit = true;
-            continue;
-        }
-        if (grounded && stepHandling && TryStepUp(q, capsule, Flatten(remaining))) {
+        } else if (grounded && stepHandling && r.validStepDetected) {
+            // The nose of a low step: roll up over it, keeping the walk.
+            remaining = TangentOnSurface(remaining, n);
+        } else if (grounded && stepHandling && TryStepUp(q, capsule, Flatten(remaining))) {
             r.validStepDetected = true;
             break;
-        }
-        // A wall for a walker: block it sideways, never climb it.
-        if (grounded) {
-            const glm::vec3 flat = SafeNormalize(Flatten(n));
-            if (glm::dot(flat, flat) > 0.5f) n = flat;
-        }
-        remaining = ProjectOnPlane(remaining, n);
-        if (glm::dot(velocity_, n) < 0) velocity_ = ProjectOnPlane(velocity_, n);
-        // In a crease between two surfaces, slide along their line.
-        if (hadHit && glm::dot(remaining, lastNormal) < -kMinMove) {
-            const glm::vec3 crease = SafeNormalize(glm::cross(lastNormal, n));
-            remaining = crease * glm::dot(remaining, crease);
-            velocity_ = crease * glm::dot(velocity_, crease);
+        } else {
+            // A wall for a walker: blocked sideways, never climbed.
+            if (grounded) {
+                const glm::vec3 flat = SafeNormalize(Flatten(n));
+                if (glm::dot(flat, flat) > 0.5f) n = flat;
+            }
+            remaining = ProjectOnPlane(remaining, n);
+            if (glm::dot(velocity_, n) < 0) velocity_ = ProjectOnPlane(velocity_, n);
+            // In a crease between two surfaces, slide along their line.
+            if (hadHit && glm::dot(remaining, lastNormal) < -kMinMove) {
+                const glm::vec3 crease = SafeNormalize(glm::cross(lastNormal, n));
+                remaining = crease * glm::dot(remaining, crease);
+                velocity_ = crease * glm::dot(velocity_, crease);
+            }
         }
         lastNormal = n;
         hadHit = true;

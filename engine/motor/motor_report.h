@@ -19,9 +19,11 @@ struct HitStabilityReport {
     glm::vec3 innerNormal{0, 1, 0};
     bool foundOuterNormal = false;
     glm::vec3 outerNormal{0, 1, 0};
-    // The hit is the edge of walkable ground with a drop on one side.
+    // The hit is the edge of walkable ground with a drop on one side, and how
+    // far the capsule's axis is from it horizontally.
     bool ledgeDetected = false;
-    // Climbing onto the surface behind this hit is a valid step.
+    float distanceFromLedge = 0;
+    // The hit is the nose of a step low enough to climb onto.
     bool validStepDetected = false;
 };
 

@@ -19,5 +19,4 @@ class AdsManager : public BaseManager {
     // True when a video is being shown; `action` receives whether the reward was earned.
     bool ShowRewarded(std::function<void(bool)> action);
     bool IsInterstitialOrRewardedVisible() const { return false; }
-    bool IsShowingVideo() const { return IsInterstitialOrRewardedVisible(); }
 };

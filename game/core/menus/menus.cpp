@@ -25,7 +25,7 @@ void MenuHome::Update() { GoTo(Game::States::Playing); }
 
 void MenuHome::LateUpdate() {
     KSManager* ks = ksManager();
-    if (ks && ks->noInternetManager && !(ks->adsManager && ks->adsManager->IsShowingVideo()))
+    if (ks && ks->noInternetManager && !(ks->adsManager && ks->adsManager->IsInterstitialOrRewardedVisible()))
         ks->noInternetManager->CheckInternet();
 }
 

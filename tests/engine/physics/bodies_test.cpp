@@ -47,11 +47,12 @@ TEST_P(ForceModes, ChangeVelocityByMode) {
     EXPECT_NEAR(body->velocity().x, c.expectedSpeed, 1e-4f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Physics, ForceModes,
-                         ::testing::Values(ForceCase{ForceMode::Impulse, {2, 0, 0}, 2, 1.f},
-                                           ForceCase{ForceMode::VelocityChange, {2, 0, 0}, 2, 2.f},
-                                           ForceCase{ForceMode::Force, {10, 0, 0}, 2, 10.f / 2 * 0.02f},
-                                           ForceCase{ForceMode::Acceleration, {10, 0, 0}, 2, 10.f * 0.02f}));
+INSTANTIATE_TEST_SUITE_P(
+    Physics, ForceModes,
+    ::testing::Values(ForceCase{ForceMode::Impulse, {2, 0, 0}, 2, 1.f},
+                      ForceCase{ForceMode::VelocityChange, {2, 0, 0}, 2, 2.f},
+                      ForceCase{ForceMode::Force, {10, 0, 0}, 2, 10.f / 2 * 0.02f},
+                      ForceCase{ForceMode::Acceleration, {10, 0, 0}, 2, 10.f * 0.02f}));
 
 TEST_F(PhysicsTest, ImpulseBeforeTheFirstStepCounts) {
     Rigidbody* body = DynamicSphere("Ball", {0, 5, 0}, 0.5f);
@@ -95,7 +96,8 @@ TEST_F(PhysicsTest, FreezeRotationKeepsABodyUpright) {
     body->setFreezeRotation(true);
     EXPECT_EQ(body->constraints(), kFreezeRotation);
     Steps(2);
-    body->AddForceAtPosition({0, 0, 50}, body->position() + glm::vec3(0, 0.5f, 0), ForceMode::Impulse);
+    body->AddForceAtPosition({0, 0, 50}, body->position() + glm::vec3(0, 0.5f, 0),
+                             ForceMode::Impulse);
     Steps(10);
     EXPECT_NEAR(glm::angle(body->transform().rotation()), 0, 1e-4f);
     EXPECT_GT(body->transform().position().z, 0.1f);

@@ -6,7 +6,7 @@ namespace eng::test {
 namespace {
 
 class ContactsTest : public PhysicsTest {
-protected:
+  protected:
     // A static trigger box at the origin and a ball that flies through it along x.
     Rigidbody* BallThroughTrigger(Recorder** triggerRec, Recorder** ballRec) {
         Object* trigger = StaticBox("Trigger", {0, 0, 0}, {2, 2, 2});
@@ -24,8 +24,10 @@ TEST_F(ContactsTest, TriggerEntersStaysAndExitsOnceEach) {
     Recorder *onTrigger, *onBall;
     BallThroughTrigger(&onTrigger, &onBall);
     Steps(100);  // 10 m: in at x = -1.25, out at 1.25
-    EXPECT_EQ(onTrigger->events, (std::vector<std::string>{"TriggerEnter Ball", "TriggerExit Ball"}));
-    EXPECT_EQ(onBall->events, (std::vector<std::string>{"TriggerEnter Trigger", "TriggerExit Trigger"}));
+    EXPECT_EQ(onTrigger->events,
+              (std::vector<std::string>{"TriggerEnter Ball", "TriggerExit Ball"}));
+    EXPECT_EQ(onBall->events,
+              (std::vector<std::string>{"TriggerEnter Trigger", "TriggerExit Trigger"}));
     // 2.5 m at 0.1 m a step.
     EXPECT_NEAR(onTrigger->stays, 24, 2);
     EXPECT_EQ(onTrigger->stays, onBall->stays);
@@ -116,7 +118,8 @@ TEST_P(LayerMatrix, DecidesWhetherAPairCollides) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Physics, LayerMatrix,
-                         ::testing::Values(MatrixCase{"collide", false, true}, MatrixCase{"ignore", true, false}),
+                         ::testing::Values(MatrixCase{"collide", false, true},
+                                           MatrixCase{"ignore", true, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ContactsTest, LayerChangeTakesEffectAtTheNextStep) {
@@ -148,7 +151,8 @@ TEST_F(ContactsTest, DeactivatingAnObjectFiresExitsToTheOtherSide) {
     Rigidbody* ball = BallThroughTrigger(&onTrigger, &onBall);
     Steps(40);
     ball->gameObject().SetActive(false);
-    EXPECT_EQ(onTrigger->events, (std::vector<std::string>{"TriggerEnter Ball", "TriggerExit Ball"}));
+    EXPECT_EQ(onTrigger->events,
+              (std::vector<std::string>{"TriggerEnter Ball", "TriggerExit Ball"}));
     EXPECT_EQ(onBall->Count("TriggerExit Trigger"), 0);  // inactive components hear nothing
     ball->gameObject().SetActive(true);
     Steps(1);
@@ -158,7 +162,7 @@ TEST_F(ContactsTest, DeactivatingAnObjectFiresExitsToTheOtherSide) {
 // Destroys its own object when something enters; DestroyImmediate on what it hits.
 class Destroyer : public Component {
     ENG_TYPE(Destroyer, Component)
-public:
+  public:
     bool immediate = false;
     int calls = 0;
     void OnTriggerEnter(Collider&) override {
@@ -177,7 +181,8 @@ TEST_F(ContactsTest, DestroyingInsideATriggerCallbackIsSafe) {
     auto* d = world.Find("Trigger")->AddComponent<Destroyer>();
     Steps(60);
     EXPECT_EQ(world.Find("Trigger"), nullptr);
-    EXPECT_EQ(onBall->events, (std::vector<std::string>{"TriggerEnter Trigger", "TriggerExit Trigger"}));
+    EXPECT_EQ(onBall->events,
+              (std::vector<std::string>{"TriggerEnter Trigger", "TriggerExit Trigger"}));
     (void)d;
 }
 

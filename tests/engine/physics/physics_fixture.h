@@ -19,7 +19,7 @@ namespace eng::test {
 // Writes down every contact and trigger callback it receives.
 class Recorder : public Component {
     ENG_TYPE(Recorder, Component)
-public:
+  public:
     std::vector<std::string> events;  // "TriggerEnter Other" ...
     Collision enterCollision, lastCollision;
     int stays = 0;
@@ -42,12 +42,14 @@ public:
         return n;
     }
 
-private:
-    void Add(const char* what, Collider& o) { events.push_back(std::string(what) + " " + o.gameObject().name()); }
+  private:
+    void Add(const char* what, Collider& o) {
+        events.push_back(std::string(what) + " " + o.gameObject().name());
+    }
 };
 
 class PhysicsTest : public ::testing::Test {
-protected:
+  protected:
     explicit PhysicsTest(WorldOptions options = {}) : world(std::move(options)) {
         world.log().setEcho(false);
         world.log().setCapture(true);
@@ -64,7 +66,8 @@ protected:
         o->transform().setPosition(pos);
         return o;
     }
-    Object* StaticBox(const std::string& name, const glm::vec3& pos, const glm::vec3& size, int layer = 0) {
+    Object* StaticBox(const std::string& name, const glm::vec3& pos, const glm::vec3& size,
+                      int layer = 0) {
         Object* o = Make(name, pos);
         o->setLayer(layer);
         o->AddComponent<BoxCollider>()->setSize(size);

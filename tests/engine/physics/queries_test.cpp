@@ -10,7 +10,7 @@ namespace {
 
 // Three boxes along +z on the layers Default, Enemy and Ground.
 class QueriesTest : public PhysicsTest {
-protected:
+  protected:
     QueriesTest() {
         LayerMask::SetLayerName(8, "Enemy");
         LayerMask::SetLayerName(9, "Ground");
@@ -84,7 +84,8 @@ TEST_F(QueriesTest, TriggersAreReportedUnlessIgnored) {
                                  QueryTriggers::Ignore));
     EXPECT_EQ(hit.object->name(), "Near");
     EXPECT_EQ(physics->OverlapSphere({0, 0, 2}, 1).size(), 1u);
-    EXPECT_TRUE(physics->OverlapSphere({0, 0, 2}, 1, LayerMask::kAllLayers, QueryTriggers::Ignore).empty());
+    EXPECT_TRUE(
+        physics->OverlapSphere({0, 0, 2}, 1, LayerMask::kAllLayers, QueryTriggers::Ignore).empty());
 }
 
 TEST_F(QueriesTest, OverlapSphereFiltersByMask) {
@@ -141,8 +142,12 @@ TEST_F(QueriesTest, ComputePenetrationPushesACapsuleOut) {
 }
 
 // Two triangles: a 10 x 10 floor at y = 0.
-std::vector<glm::vec3> QuadPositions() { return {{-5, 0, -5}, {5, 0, -5}, {5, 0, 5}, {-5, 0, 5}}; }
-std::vector<int> QuadIndices() { return {0, 1, 2, 0, 2, 3}; }
+std::vector<glm::vec3> QuadPositions() {
+    return {{-5, 0, -5}, {5, 0, -5}, {5, 0, 5}, {-5, 0, 5}};
+}
+std::vector<int> QuadIndices() {
+    return {0, 1, 2, 0, 2, 3};
+}
 
 TEST_F(QueriesTest, MeshColliderFromCodeTakesRaysAndBodies) {
     Object* ground = Make("Ground", {0, -10, 0});
@@ -161,7 +166,7 @@ TEST_F(QueriesTest, MeshColliderFromCodeTakesRaysAndBodies) {
 }
 
 class MeshContentTest : public PhysicsTest {
-protected:
+  protected:
     static WorldOptions Options() {
         WorldOptions o;
         o.contentDir = std::filesystem::path(::testing::TempDir()) / "physics_content";
