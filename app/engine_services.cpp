@@ -3,6 +3,7 @@
 #include "audio/audio_system.h"
 #include "camera/camera_system.h"
 #include "camera/camera_types.h"
+#include "physics/physics_world.h"
 #include "render/render_types.h"
 #include "scene/world.h"
 #include "spline/spline_types.h"
@@ -10,6 +11,7 @@
 #include "ui/ui_system.h"
 
 void InstallEngineServices(eng::World& world, bool headless) {
+    eng::PhysicsWorld::Install(world);
     eng::AudioSystem::Install(world, {.headless = headless});
     eng::TweenSystem::Install(world);
     eng::RegisterCameraTypes(world.types());
