@@ -18,7 +18,8 @@
 namespace eng {
 
 EffectsPass::EffectsPass() {
-    program_.Build("effect", shaders::kEffectVertex, std::string(shaders::kFog) + shaders::kEffectFragment);
+    program_.Build("effect", shaders::kEffectVertex,
+                   std::string(shaders::kFog) + shaders::kEffectFragment);
     glGenVertexArrays(1, &vao_);
     glGenBuffers(1, &vbo_);
     glGenBuffers(1, &ibo_);
@@ -27,7 +28,8 @@ EffectsPass::EffectsPass() {
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo_);
     auto attrib = [](GLuint loc, int n, size_t offset) {
         glEnableVertexAttribArray(loc);
-        glVertexAttribPointer(loc, n, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<const void*>(offset));
+        glVertexAttribPointer(loc, n, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                              reinterpret_cast<const void*>(offset));
     };
     attrib(0, 3, offsetof(Vertex, position));
     attrib(1, 2, offsetof(Vertex, uv));
@@ -54,7 +56,8 @@ void EffectsPass::AddParticles(const FrameContext& ctx, const ParticleSystem& ps
     for (size_t i = 0; i < parts.size(); ++i) pos[i] = ps.WorldPosition(parts[i]);
     if (ps.blend == BlendMode::Alpha) {
         std::sort(order.begin(), order.end(), [&](std::uint32_t a, std::uint32_t b) {
-            return glm::dot(pos[a] - ctx.eye, ctx.forward) > glm::dot(pos[b] - ctx.eye, ctx.forward);
+            return glm::dot(pos[a] - ctx.eye, ctx.forward) >
+                   glm::dot(pos[b] - ctx.eye, ctx.forward);
         });
     }
     Run run{int(vertices_.size() / 4), 0, ps.blend, 0};
@@ -78,7 +81,8 @@ void EffectsPass::AddTrail(const FrameContext& ctx, const TrailRenderer& trail) 
     };
     std::vector<Point> pts;
     const float life = std::max(trail.time, 1e-4f), now = trail.lastRecordTime();
-    for (auto& tp : trail.points()) pts.push_back({tp.position, std::clamp((now - tp.time) / life, 0.f, 1.f)});
+    for (auto& tp : trail.points())
+        pts.push_back({tp.position, std::clamp((now - tp.time) / life, 0.f, 1.f)});
     if (trail.emitting && (pts.empty() || glm::distance(pts.back().p, trail.head()) > 1e-4f))
         pts.push_back({trail.head(), 0});
     if (pts.size() < 2) return;
@@ -105,7 +109,8 @@ void EffectsPass::AddTrail(const FrameContext& ctx, const TrailRenderer& trail) 
 
 void EffectsPass::Upload() {
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-    StreamUpload(GL_ARRAY_BUFFER, vertexCapacity_, vertices_.data(), vertices_.size() * sizeof(Vertex));
+    StreamUpload(GL_ARRAY_BUFFER, vertexCapacity_, vertices_.data(),
+                 vertices_.size() * sizeof(Vertex));
     size_t quads = vertices_.size() / 4;
     if (quads > quadCapacity_) {
         // The same two triangles per quad, shared by every frame.
@@ -116,8 +121,8 @@ void EffectsPass::Upload() {
             for (std::uint32_t k : {0u, 1u, 2u, 0u, 2u, 3u}) idx.push_back(q * 4 + k);
         glBindVertexArray(vao_);
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo_);
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(idx.size() * sizeof(std::uint32_t)), idx.data(),
-                     GL_STATIC_DRAW);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(idx.size() * sizeof(std::uint32_t)),
+                     idx.data(), GL_STATIC_DRAW);
         glBindVertexArray(0);
     }
 }
@@ -134,12 +139,14 @@ void EffectsPass::Draw(FrameContext& ctx, const RenderScene& scene) {
     std::vector<Entry> entries;
     for (auto* ps : scene.particleSystems())
         if (ps->particleCount() > 0)
-            entries.push_back({glm::dot(ps->transform().position() - ctx.eye, ctx.forward), ps, nullptr});
+            entries.push_back(
+                {glm::dot(ps->transform().position() - ctx.eye, ctx.forward), ps, nullptr});
     for (auto* t : scene.trails())
         if (!t->points().empty())
             entries.push_back({glm::dot(t->head() - ctx.eye, ctx.forward), nullptr, t});
     if (entries.empty()) return;
-    std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.depth > b.depth; });
+    std::stable_sort(entries.begin(), entries.end(),
+                     [](const Entry& a, const Entry& b) { return a.depth > b.depth; });
     for (auto& e : entries) e.ps ? AddParticles(ctx, *e.ps) : AddTrail(ctx, *e.trail);
     if (runs_.empty()) return;
     Upload();
@@ -158,11 +165,13 @@ void EffectsPass::Draw(FrameContext& ctx, const RenderScene& scene) {
         if (r.blend == BlendMode::Additive)
             glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
         else
-            glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+            glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE,
+                                GL_ONE_MINUS_SRC_ALPHA);
         program_.Set("uShape", r.shape);
         program_.Set("uAdditive", r.blend == BlendMode::Additive ? 1 : 0);
-        glDrawElements(GL_TRIANGLES, r.quads * 6, GL_UNSIGNED_INT,
-                       reinterpret_cast<const void*>(size_t(r.firstQuad) * 6 * sizeof(std::uint32_t)));
+        glDrawElements(
+            GL_TRIANGLES, r.quads * 6, GL_UNSIGNED_INT,
+            reinterpret_cast<const void*>(size_t(r.firstQuad) * 6 * sizeof(std::uint32_t)));
         ctx.stats->drawCalls += 1;
         ctx.stats->triangles += r.quads * 2;
     }

@@ -20,7 +20,7 @@ class ParticleSystem;
 class TrailRenderer;
 
 class EffectsPass {
-public:
+  public:
     EffectsPass();
     ~EffectsPass();
     EffectsPass(const EffectsPass&) = delete;
@@ -28,7 +28,7 @@ public:
 
     void Draw(FrameContext& ctx, const RenderScene& scene);
 
-private:
+  private:
     struct Vertex {
         glm::vec3 position;
         glm::vec2 uv;

@@ -35,7 +35,11 @@ void EnumToJson(nlohmann::json& j, E e, const std::pair<E, const char*> (&names)
 }  // namespace eng
 
 // Declares to_json/from_json for an enum next to it (found by argument lookup).
-#define ENG_ENUM_JSON(E, ...)                                                                    \
-    inline constexpr std::pair<E, const char*> E##Names[] = {__VA_ARGS__};                       \
-    inline void from_json(const nlohmann::json& j, E& e) { ::eng::EnumFromJson(j, e, E##Names); } \
-    inline void to_json(nlohmann::json& j, E e) { ::eng::EnumToJson(j, e, E##Names); }
+#define ENG_ENUM_JSON(E, ...)                                              \
+    inline constexpr std::pair<E, const char*> E##Names[] = {__VA_ARGS__}; \
+    inline void from_json(const nlohmann::json& j, E& e) {                 \
+        ::eng::EnumFromJson(j, e, E##Names);                               \
+    }                                                                      \
+    inline void to_json(nlohmann::json& j, E e) {                          \
+        ::eng::EnumToJson(j, e, E##Names);                                 \
+    }

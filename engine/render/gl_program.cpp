@@ -10,7 +10,8 @@ namespace {
 
 std::string InfoLog(GLuint object, bool program) {
     GLint len = 0;
-    program ? glGetProgramiv(object, GL_INFO_LOG_LENGTH, &len) : glGetShaderiv(object, GL_INFO_LOG_LENGTH, &len);
+    program ? glGetProgramiv(object, GL_INFO_LOG_LENGTH, &len)
+            : glGetShaderiv(object, GL_INFO_LOG_LENGTH, &len);
     std::vector<char> text(size_t(len > 0 ? len : 1), '\0');
     program ? glGetProgramInfoLog(object, len, nullptr, text.data())
             : glGetShaderInfoLog(object, len, nullptr, text.data());
@@ -27,7 +28,8 @@ GLuint Compile(GLenum stage, const std::string& name, const std::string& source)
     if (!ok) {
         std::string log = InfoLog(s, false);
         glDeleteShader(s);
-        throw std::runtime_error("shader '" + name + (stage == GL_VERTEX_SHADER ? "' (vertex)" : "' (fragment)") +
+        throw std::runtime_error("shader '" + name +
+                                 (stage == GL_VERTEX_SHADER ? "' (vertex)" : "' (fragment)") +
                                  ": " + log);
     }
     return s;
@@ -39,8 +41,8 @@ GlProgram::~GlProgram() {
     if (id_) glDeleteProgram(id_);
 }
 
-void GlProgram::Build(const std::string& name, const std::string& vertexBody, const std::string& fragmentBody,
-                      bool es) {
+void GlProgram::Build(const std::string& name, const std::string& vertexBody,
+                      const std::string& fragmentBody, bool es) {
     std::string header = shaders::Header(es);
     GLuint vs = Compile(GL_VERTEX_SHADER, name, header + vertexBody);
     GLuint fs = 0;

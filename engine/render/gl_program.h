@@ -14,7 +14,7 @@
 namespace eng {
 
 class GlProgram {
-public:
+  public:
     GlProgram() = default;
     ~GlProgram();
     GlProgram(const GlProgram&) = delete;
@@ -22,8 +22,8 @@ public:
 
     // Compiles and links the two bodies under the header of this GL flavour.
     // Throws std::runtime_error carrying the compiler's log.
-    void Build(const std::string& name, const std::string& vertexBody, const std::string& fragmentBody,
-               bool es = false);
+    void Build(const std::string& name, const std::string& vertexBody,
+               const std::string& fragmentBody, bool es = false);
     GLuint id() const { return id_; }
     void Use() const { glUseProgram(id_); }
 
@@ -32,10 +32,14 @@ public:
     void Set(const char* name, float v) { glUniform1f(Location(name), v); }
     void Set(const char* name, const glm::vec2& v) { glUniform2f(Location(name), v.x, v.y); }
     void Set(const char* name, const glm::vec3& v) { glUniform3f(Location(name), v.x, v.y, v.z); }
-    void Set(const char* name, const glm::vec4& v) { glUniform4f(Location(name), v.x, v.y, v.z, v.w); }
-    void Set(const char* name, const glm::mat4& m) { glUniformMatrix4fv(Location(name), 1, GL_FALSE, &m[0][0]); }
+    void Set(const char* name, const glm::vec4& v) {
+        glUniform4f(Location(name), v.x, v.y, v.z, v.w);
+    }
+    void Set(const char* name, const glm::mat4& m) {
+        glUniformMatrix4fv(Location(name), 1, GL_FALSE, &m[0][0]);
+    }
 
-private:
+  private:
     GLuint id_ = 0;
     std::unordered_map<std::string, GLint> locations_;
 };

@@ -23,7 +23,7 @@ struct GpuMesh {
 };
 
 class GpuMeshCache {
-public:
+  public:
     GpuMeshCache() = default;
     ~GpuMeshCache();
     GpuMeshCache(const GpuMeshCache&) = delete;
@@ -34,7 +34,7 @@ public:
     void Sweep();
     size_t size() const { return meshes_.size(); }
 
-private:
+  private:
     struct Entry {
         std::weak_ptr<const Mesh> mesh;
         GpuMesh gpu;

@@ -4,7 +4,11 @@
 
 namespace eng {
 
-void Light::OnEnable() { RenderScene::Of(world()).Join(this); }
-void Light::OnDisable() { LeaveRenderScene(world(), this); }
+void Light::OnEnable() {
+    RenderScene::Of(world()).Join(this);
+}
+void Light::OnDisable() {
+    LeaveRenderScene(world(), this);
+}
 
 }  // namespace eng

@@ -16,7 +16,7 @@ ENG_ENUM_JSON(LightType, {LightType::Directional, "directional"}, {LightType::Po
 
 class Light : public Component {
     ENG_TYPE(Light, Component)
-public:
+  public:
     LightType lightType = LightType::Directional;
     glm::vec3 color{1, 1, 1};
     float intensity = 1;

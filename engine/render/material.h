@@ -21,7 +21,8 @@ struct Material {
 
     bool transparent() const { return color.a < 0.999f; }
     auto key() const {
-        return std::tie(color.r, color.g, color.b, color.a, emission.r, emission.g, emission.b, unlit);
+        return std::tie(color.r, color.g, color.b, color.a, emission.r, emission.g, emission.b,
+                        unlit);
     }
     bool operator==(const Material& o) const { return key() == o.key(); }
     bool operator<(const Material& o) const { return key() < o.key(); }

@@ -46,7 +46,8 @@ Mesh Revolve(const std::vector<std::pair<float, float>>& rows, int segments, flo
     for (auto& [theta, y] : rows) {
         for (int s = 0; s < cols; ++s) {
             float phi = glm::two_pi<float>() * float(s % segments) / float(segments);
-            glm::vec3 n{std::sin(theta) * std::cos(phi), std::cos(theta), std::sin(theta) * std::sin(phi)};
+            glm::vec3 n{std::sin(theta) * std::cos(phi), std::cos(theta),
+                        std::sin(theta) * std::sin(phi)};
             glm::vec3 p = n * radius + glm::vec3(0, y, 0);
             Vertex(m, p, n, {float(s) / float(segments), (p.y - minY) / (maxY - minY)});
         }
@@ -75,7 +76,8 @@ void Disc(Mesh& m, int segments, float y, float up) {
         glm::vec2 c{std::cos(phi), std::sin(phi)};
         Vertex(m, {0.5f * c.x, y, 0.5f * c.y}, {0, up, 0}, 0.5f + 0.5f * c);
     }
-    for (int s = 0; s < segments; ++s) AddTri(m, center, first + u32(s), first + u32((s + 1) % segments));
+    for (int s = 0; s < segments; ++s)
+        AddTri(m, center, first + u32(s), first + u32((s + 1) % segments));
 }
 
 }  // namespace
@@ -111,7 +113,8 @@ Mesh Mesh::Sphere(int segments, int rings) {
     segments = std::max(segments, 3);
     rings = std::max(rings, 2);
     std::vector<std::pair<float, float>> rows;
-    for (int r = 0; r <= rings; ++r) rows.push_back({glm::pi<float>() * float(r) / float(rings), 0.f});
+    for (int r = 0; r <= rings; ++r)
+        rows.push_back({glm::pi<float>() * float(r) / float(rings), 0.f});
     return Revolve(rows, segments, 0.5f);
 }
 
@@ -120,8 +123,10 @@ Mesh Mesh::Capsule(int segments, int ringsPerCap) {
     ringsPerCap = std::max(ringsPerCap, 1);
     std::vector<std::pair<float, float>> rows;
     const float half = glm::half_pi<float>();
-    for (int r = 0; r <= ringsPerCap; ++r) rows.push_back({half * float(r) / float(ringsPerCap), 0.5f});
-    for (int r = 0; r <= ringsPerCap; ++r) rows.push_back({half + half * float(r) / float(ringsPerCap), -0.5f});
+    for (int r = 0; r <= ringsPerCap; ++r)
+        rows.push_back({half * float(r) / float(ringsPerCap), 0.5f});
+    for (int r = 0; r <= ringsPerCap; ++r)
+        rows.push_back({half + half * float(r) / float(ringsPerCap), -0.5f});
     return Revolve(rows, segments, 0.5f);
 }
 
@@ -154,7 +159,8 @@ Mesh Mesh::Cone(int segments) {
     for (int s = 0; s <= segments; ++s) {
         float phi = glm::two_pi<float>() * float(s % segments) / float(segments);
         float u = float(s) / float(segments);
-        Vertex(m, {radius * std::cos(phi), -0.5f, radius * std::sin(phi)}, slantNormal(phi), {u, 0});
+        Vertex(m, {radius * std::cos(phi), -0.5f, radius * std::sin(phi)}, slantNormal(phi),
+               {u, 0});
         // The apex has one vertex per side face so that each face gets its own normal there.
         float mid = glm::two_pi<float>() * (float(s) + 0.5f) / float(segments);
         Vertex(m, {0, 0.5f, 0}, slantNormal(mid), {u, 1});
@@ -189,7 +195,8 @@ Mesh Mesh::Quad() {
     return m;
 }
 
-Mesh Mesh::Flat(const std::vector<glm::vec3>& positions, const std::vector<std::uint32_t>& indices) {
+Mesh Mesh::Flat(const std::vector<glm::vec3>& positions,
+                const std::vector<std::uint32_t>& indices) {
     Mesh m;
     m.positions.reserve(indices.size());
     m.normals.reserve(indices.size());

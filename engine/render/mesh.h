@@ -43,7 +43,8 @@ struct Mesh {
 
     // Flat-shaded mesh from an indexed triangle list: every triangle gets its
     // own three vertices with the face normal.
-    static Mesh Flat(const std::vector<glm::vec3>& positions, const std::vector<std::uint32_t>& indices);
+    static Mesh Flat(const std::vector<glm::vec3>& positions,
+                     const std::vector<std::uint32_t>& indices);
 };
 
 }  // namespace eng

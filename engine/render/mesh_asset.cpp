@@ -12,7 +12,8 @@ void MeshAsset::OnLoaded() {
     };
     if (indices.size() % 3 != 0) fail("indices", "the count is not a multiple of 3");
     for (auto i : indices)
-        if (i >= positions.size()) fail("indices", "index " + std::to_string(i) + " is past the positions");
+        if (i >= positions.size())
+            fail("indices", "index " + std::to_string(i) + " is past the positions");
     if (!normals.empty() && normals.size() != positions.size())
         fail("normals", "give one normal per position, or none");
     if (!colors.empty() && colors.size() != positions.size())
@@ -28,7 +29,8 @@ void MeshAsset::OnLoaded() {
         m->indices = indices;
         m->colors = colors;
         m->normals.reserve(normals.size());
-        for (auto& n : normals) m->normals.push_back(glm::length(n) > 0 ? glm::normalize(n) : glm::vec3(0, 1, 0));
+        for (auto& n : normals)
+            m->normals.push_back(glm::length(n) > 0 ? glm::normalize(n) : glm::vec3(0, 1, 0));
     }
     mesh_ = std::move(m);
 }

@@ -15,7 +15,7 @@ namespace eng {
 
 class MeshAsset : public Asset {
     ENG_TYPE(MeshAsset, Asset)
-public:
+  public:
     std::vector<glm::vec3> positions;
     std::vector<glm::vec3> normals;
     std::vector<glm::vec4> colors;
@@ -33,7 +33,7 @@ public:
         f("indices", &MeshAsset::indices);
     }
 
-private:
+  private:
     std::shared_ptr<const Mesh> mesh_;
 };
 

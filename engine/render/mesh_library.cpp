@@ -41,6 +41,8 @@ std::shared_ptr<const Mesh> MeshLibrary::Get(std::string_view name) {
     return meshes_[std::string(name)] = asset->mesh();
 }
 
-void MeshLibrary::Add(std::string name, std::shared_ptr<const Mesh> mesh) { meshes_[std::move(name)] = std::move(mesh); }
+void MeshLibrary::Add(std::string name, std::shared_ptr<const Mesh> mesh) {
+    meshes_[std::move(name)] = std::move(mesh);
+}
 
 }  // namespace eng

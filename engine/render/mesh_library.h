@@ -16,7 +16,7 @@ namespace eng {
 class World;
 
 class MeshLibrary {
-public:
+  public:
     explicit MeshLibrary(World& world) : world_(world) {}
 
     // The World's library, created on first use.
@@ -30,7 +30,7 @@ public:
 
     static bool IsPrimitive(std::string_view name);
 
-private:
+  private:
     World& world_;
     std::unordered_map<std::string, std::shared_ptr<const Mesh>> meshes_;
 };

@@ -15,7 +15,8 @@ const std::shared_ptr<const Mesh>& MeshRenderer::sharedMesh() {
     try {
         resolved_ = MeshLibrary::Of(world()).Get(mesh);
         if (!resolved_)
-            world().log().Error("render", gameObject().path() + ": MeshRenderer: no mesh named '" + mesh + "'");
+            world().log().Error(
+                "render", gameObject().path() + ": MeshRenderer: no mesh named '" + mesh + "'");
     } catch (const ContentError& e) {
         resolved_ = nullptr;
         world().log().Error("render", gameObject().path() + ": MeshRenderer: " + e.what());
@@ -23,7 +24,11 @@ const std::shared_ptr<const Mesh>& MeshRenderer::sharedMesh() {
     return resolved_;
 }
 
-void MeshRenderer::OnEnable() { RenderScene::Of(world()).Join(this); }
-void MeshRenderer::OnDisable() { LeaveRenderScene(world(), this); }
+void MeshRenderer::OnEnable() {
+    RenderScene::Of(world()).Join(this);
+}
+void MeshRenderer::OnDisable() {
+    LeaveRenderScene(world(), this);
+}
 
 }  // namespace eng

@@ -14,7 +14,7 @@ namespace eng {
 
 class MeshRenderer : public Component {
     ENG_TYPE(MeshRenderer, Component)
-public:
+  public:
     std::string mesh = "box";
     Material material;
 
@@ -34,7 +34,7 @@ public:
         f("material", &MeshRenderer::material);
     }
 
-private:
+  private:
     std::shared_ptr<const Mesh> custom_, resolved_;
     std::string resolvedName_;
     bool resolvedOnce_ = false;

@@ -4,7 +4,11 @@
 
 namespace eng {
 
-void Outline::OnEnable() { RenderScene::Of(world()).Join(this); }
-void Outline::OnDisable() { LeaveRenderScene(world(), this); }
+void Outline::OnEnable() {
+    RenderScene::Of(world()).Join(this);
+}
+void Outline::OnDisable() {
+    LeaveRenderScene(world(), this);
+}
 
 }  // namespace eng

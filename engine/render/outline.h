@@ -11,7 +11,7 @@ namespace eng {
 
 class Outline : public Component {
     ENG_TYPE(Outline, Component)
-public:
+  public:
     glm::vec4 color{1.f, 0.8f, 0.1f, 1.f};
     float width = 3;
 

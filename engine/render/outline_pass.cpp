@@ -11,9 +11,12 @@
 
 namespace eng {
 
-OutlinePass::OutlinePass() { program_.Build("outline", shaders::kOutlineVertex, shaders::kOutlineFragment); }
+OutlinePass::OutlinePass() {
+    program_.Build("outline", shaders::kOutlineVertex, shaders::kOutlineFragment);
+}
 
-void OutlinePass::Draw(FrameContext& ctx, const RenderScene& scene, GpuMeshCache& meshes, bool stencil) {
+void OutlinePass::Draw(FrameContext& ctx, const RenderScene& scene, GpuMeshCache& meshes,
+                       bool stencil) {
     if (scene.outlines().empty()) return;
     program_.Use();
     program_.Set("uViewProj", ctx.viewProj);

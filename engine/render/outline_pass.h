@@ -13,11 +13,11 @@ class RenderScene;
 class GpuMeshCache;
 
 class OutlinePass {
-public:
+  public:
     OutlinePass();
     void Draw(FrameContext& ctx, const RenderScene& scene, GpuMeshCache& meshes, bool stencil);
 
-private:
+  private:
     GlProgram program_;
 };
 

@@ -24,7 +24,8 @@ OverlayPass::OverlayPass() {
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo_);
     auto attrib = [](GLuint loc, int n, size_t offset) {
         glEnableVertexAttribArray(loc);
-        glVertexAttribPointer(loc, n, GL_FLOAT, GL_FALSE, sizeof(Vertex2D), reinterpret_cast<const void*>(offset));
+        glVertexAttribPointer(loc, n, GL_FLOAT, GL_FALSE, sizeof(Vertex2D),
+                              reinterpret_cast<const void*>(offset));
     };
     attrib(0, 2, offsetof(Vertex2D, pos));
     attrib(1, 2, offsetof(Vertex2D, uv));
@@ -59,7 +60,8 @@ GLuint OverlayPass::Bind(const Texture2D* t) {
     glBindTexture(GL_TEXTURE_2D, tex.id);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     if (t->channels == 1) {
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, t->width, t->height, 0, GL_RED, GL_UNSIGNED_BYTE, t->pixels.data());
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, t->width, t->height, 0, GL_RED, GL_UNSIGNED_BYTE,
+                     t->pixels.data());
         // Coverage: white with the channel as alpha (font atlases).
         const GLint swizzle[4] = {GL_ONE, GL_ONE, GL_ONE, GL_RED};
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_R, swizzle[0]);
@@ -91,7 +93,8 @@ void OverlayPass::Draw(FrameContext& ctx, const DrawList2D& list) {
 
     glBindVertexArray(vao_);
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-    StreamUpload(GL_ARRAY_BUFFER, vertexCapacity_, list.vertices.data(), list.vertices.size() * sizeof(Vertex2D));
+    StreamUpload(GL_ARRAY_BUFFER, vertexCapacity_, list.vertices.data(),
+                 list.vertices.size() * sizeof(Vertex2D));
     StreamUpload(GL_ELEMENT_ARRAY_BUFFER, indexCapacity_, list.indices.data(),
                  list.indices.size() * sizeof(std::uint32_t));
 
@@ -114,8 +117,9 @@ void OverlayPass::Draw(FrameContext& ctx, const DrawList2D& list) {
             glDisable(GL_SCISSOR_TEST);
         }
         glBindTexture(GL_TEXTURE_2D, Bind(cmd.texture));
-        glDrawElements(GL_TRIANGLES, GLsizei(cmd.indexCount), GL_UNSIGNED_INT,
-                       reinterpret_cast<const void*>(size_t(cmd.firstIndex) * sizeof(std::uint32_t)));
+        glDrawElements(
+            GL_TRIANGLES, GLsizei(cmd.indexCount), GL_UNSIGNED_INT,
+            reinterpret_cast<const void*>(size_t(cmd.firstIndex) * sizeof(std::uint32_t)));
         ctx.stats->drawCalls += 1;
         ctx.stats->triangles += int(cmd.indexCount / 3);
     }

@@ -14,7 +14,7 @@
 namespace eng {
 
 class OverlayPass {
-public:
+  public:
     OverlayPass();
     ~OverlayPass();
     OverlayPass(const OverlayPass&) = delete;
@@ -23,7 +23,7 @@ public:
     void Draw(FrameContext& ctx, const DrawList2D& list);
     size_t textureCount() const { return textures_.size(); }
 
-private:
+  private:
     struct Tex {
         GLuint id = 0;
         std::uint32_t version = 0;

@@ -13,16 +13,26 @@
 
 namespace eng {
 
-void ParticleSystem::Awake() { rng_.seed(static_cast<std::uint32_t>(world().rng()())); }
+void ParticleSystem::Awake() {
+    rng_.seed(static_cast<std::uint32_t>(world().rng()()));
+}
 
 void ParticleSystem::OnEnable() {
     RenderScene::Of(world()).Join(this);
-    if (playOnAwake) Play();
+    if (playOnAwake) Play(false);
 }
 
 void ParticleSystem::OnDisable() {
     LeaveRenderScene(world(), this);
-    Stop(true);
+    Stop(false, true);
+}
+
+template <class F>
+void ParticleSystem::ForTree(bool withChildren, F&& f) {
+    f(*this);
+    if (!withChildren) return;
+    for (auto& child : gameObject().children())
+        for (auto* ps : child->GetComponentsInChildren<ParticleSystem>()) f(*ps);
 }
 
 float ParticleSystem::Random01() {
@@ -30,18 +40,35 @@ float ParticleSystem::Random01() {
     return float(rng_() >> 8) * (1.f / 16777216.f);
 }
 
-void ParticleSystem::Play() {
-    if (playing_ && emitting_) return;
-    playing_ = emitting_ = true;
-    time_ = 0;
-    rateCarry_ = 0;
-    burstPending_ = true;
+void ParticleSystem::Play(bool withChildren) {
+    ForTree(withChildren, [](ParticleSystem& ps) {
+        if (ps.playing_ && ps.emitting_) return;
+        ps.playing_ = ps.emitting_ = true;
+        ps.time_ = 0;
+        ps.rateCarry_ = 0;
+        ps.burstPending_ = true;
+    });
 }
 
-void ParticleSystem::Stop(bool clear) {
-    playing_ = emitting_ = false;
-    burstPending_ = false;
-    if (clear) Clear();
+void ParticleSystem::Stop(bool withChildren, bool clear) {
+    ForTree(withChildren, [clear](ParticleSystem& ps) {
+        ps.playing_ = ps.emitting_ = false;
+        ps.burstPending_ = false;
+        if (clear) ps.particles_.clear();
+    });
+}
+
+void ParticleSystem::Clear(bool withChildren) {
+    ForTree(withChildren, [](ParticleSystem& ps) { ps.particles_.clear(); });
+}
+
+bool ParticleSystem::IsAlive(bool withChildren) const {
+    if (playing_ || !particles_.empty()) return true;
+    if (withChildren)
+        for (auto& child : gameObject().children())
+            for (auto* ps : child->GetComponentsInChildren<ParticleSystem>())
+                if (ps->playing_ || !ps->particles_.empty()) return true;
+    return false;
 }
 
 void ParticleSystem::Emit(int count) {
@@ -127,7 +154,8 @@ glm::vec4 ParticleSystem::ColorOf(const Particle& p) const {
 }
 
 float ParticleSystem::SizeOf(const Particle& p) const {
-    return p.size * glm::mix(sizeOverLife.x, sizeOverLife.y, std::clamp(p.age / p.lifetime, 0.f, 1.f));
+    return p.size *
+           glm::mix(sizeOverLife.x, sizeOverLife.y, std::clamp(p.age / p.lifetime, 0.f, 1.f));
 }
 
 }  // namespace eng

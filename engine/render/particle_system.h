@@ -36,7 +36,7 @@ struct Particle {
 
 class ParticleSystem : public Component {
     ENG_TYPE(ParticleSystem, Component)
-public:
+  public:
     // Emission.
     float duration = 5;  // one cycle, seconds
     bool loop = true;
@@ -58,19 +58,21 @@ public:
     SimulationSpace simulationSpace = SimulationSpace::Local;
     BlendMode blend = BlendMode::Alpha;
 
-    // Starts a cycle (and its burst) unless already playing.
-    void Play();
+    // Starts a cycle (and its burst) unless already playing; with the
+    // systems of the child objects unless told otherwise, so that an effect
+    // made of several systems plays as one.
+    void Play(bool withChildren = true);
     // Stops emitting; live particles play out unless `clear`.
-    void Stop(bool clear = false);
+    void Stop(bool withChildren = true, bool clear = false);
     // Removes every live particle.
-    void Clear() { particles_.clear(); }
+    void Clear(bool withChildren = true);
     // Emits `count` particles now (up to maxParticles).
     void Emit(int count);
 
     bool isPlaying() const { return playing_; }
     bool isEmitting() const { return emitting_; }
-    // Playing or still showing particles.
-    bool IsAlive() const { return playing_ || !particles_.empty(); }
+    // Playing or still showing particles (this one or, by default, a child system).
+    bool IsAlive(bool withChildren = true) const;
     int particleCount() const { return int(particles_.size()); }
     const std::vector<Particle>& particles() const { return particles_; }
     // Seconds into the current cycle.
@@ -108,7 +110,9 @@ public:
         f("blend", &ParticleSystem::blend);
     }
 
-private:
+  private:
+    template <class F>
+    void ForTree(bool withChildren, F&& f);
     float Random01();
     float Pick(glm::vec2 range) { return range.x + (range.y - range.x) * Random01(); }
 

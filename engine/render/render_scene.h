@@ -18,7 +18,7 @@ class TrailRenderer;
 class Outline;
 
 class RenderScene : public System {
-public:
+  public:
     // The World's render scene, created (and hooked into Stage::Animation) on first use.
     static RenderScene& Of(World& world);
 
@@ -41,7 +41,7 @@ public:
 
     void Run(Stage stage, World& world) override;
 
-private:
+  private:
     std::vector<MeshRenderer*> renderers_;
     std::vector<Light*> lights_;
     std::vector<ParticleSystem*> particles_;

@@ -9,7 +9,8 @@
 namespace eng {
 
 enum class FogMode { Off, Linear, Exponential, ExponentialSquared };
-ENG_ENUM_JSON(FogMode, {FogMode::Off, "off"}, {FogMode::Linear, "linear"}, {FogMode::Exponential, "exponential"},
+ENG_ENUM_JSON(FogMode, {FogMode::Off, "off"}, {FogMode::Linear, "linear"},
+              {FogMode::Exponential, "exponential"},
               {FogMode::ExponentialSquared, "exponentialSquared"})
 
 struct RenderSettings {
@@ -21,8 +22,8 @@ struct RenderSettings {
     glm::vec3 skyBottom{0.42f, 0.44f, 0.48f};
 
     // Ambient light from above, blending to `groundAmbient` for surfaces facing down.
-    glm::vec3 ambient{0.38f, 0.42f, 0.50f};
-    glm::vec3 groundAmbient{0.22f, 0.20f, 0.19f};
+    glm::vec3 ambient{0.50f, 0.54f, 0.62f};
+    glm::vec3 groundAmbient{0.32f, 0.30f, 0.28f};
 
     FogMode fog = FogMode::Linear;
     glm::vec3 fogColor{0.72f, 0.81f, 0.90f};

@@ -39,7 +39,8 @@ SceneLights GatherLights(const RenderScene* scene, const glm::vec3& eye) {
             points.push_back({d, l});
         }
     }
-    std::stable_sort(points.begin(), points.end(), [](auto& a, auto& b) { return a.first < b.first; });
+    std::stable_sort(points.begin(), points.end(),
+                     [](auto& a, auto& b) { return a.first < b.first; });
     for (auto& [d, l] : points) {
         if (out.pointCount == SceneLights::kMaxPoints) break;
         out.pointPosition[out.pointCount] = glm::vec4(l->transform().position(), l->range);
@@ -60,7 +61,8 @@ RenderSystem::RenderSystem() {
     GLint fbo = 0;
     glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &fbo);
     GLint bits = 0;
-    glGetFramebufferAttachmentParameteriv(GL_DRAW_FRAMEBUFFER, fbo ? GL_DEPTH_STENCIL_ATTACHMENT : GL_STENCIL,
+    glGetFramebufferAttachmentParameteriv(GL_DRAW_FRAMEBUFFER,
+                                          fbo ? GL_DEPTH_STENCIL_ATTACHMENT : GL_STENCIL,
                                           GL_FRAMEBUFFER_ATTACHMENT_STENCIL_SIZE, &bits);
     hasStencil_ = bits >= 8;
     glGetError();  // a framebuffer without a stencil may report the query as an error
@@ -76,7 +78,9 @@ void RenderSystem::SetViewport(int width, int height) {
     height_ = std::max(height, 1);
 }
 
-unsigned RenderSystem::depthTexture() const { return depthValid_ ? depthTex_ : 0; }
+unsigned RenderSystem::depthTexture() const {
+    return depthValid_ ? depthTex_ : 0;
+}
 
 void RenderSystem::Render(World& world, const RenderView& view) {
     stats_ = {};

@@ -31,7 +31,7 @@ struct RenderView {
 };
 
 class RenderSystem : public System {
-public:
+  public:
     // Compiles the shaders; throws std::runtime_error when the context cannot.
     RenderSystem();
     ~RenderSystem() override;
@@ -57,7 +57,7 @@ public:
     // swap) as a PNG. False with a reason in `error` on failure.
     bool SaveScreenshot(const std::filesystem::path& file, std::string* error) const;
 
-private:
+  private:
     void RenderDepthTexture(const FrameContext& ctx);
 
     int width_ = 1, height_ = 1;

@@ -48,11 +48,14 @@ void SetFogUniforms(GlProgram& program, const RenderSettings& s) {
 }
 
 ScenePass::ScenePass() {
-    program_.Build("mesh", shaders::kMeshVertex, std::string(shaders::kFog) + shaders::kMeshFragment);
+    program_.Build("mesh", shaders::kMeshVertex,
+                   std::string(shaders::kFog) + shaders::kMeshFragment);
     glGenBuffers(1, &instances_);
 }
 
-ScenePass::~ScenePass() { glDeleteBuffers(1, &instances_); }
+ScenePass::~ScenePass() {
+    glDeleteBuffers(1, &instances_);
+}
 
 void ScenePass::Prepare(const RenderScene& scene, const FrameContext& ctx) {
     opaque_.clear();
@@ -83,10 +86,12 @@ void ScenePass::Prepare(const RenderScene& scene, const FrameContext& ctx) {
     data.reserve(opaque_.size() + transparent_.size());
     for (auto* list : {&opaque_, &transparent_})
         for (auto& it : *list)
-            data.push_back({it.model, it.material.color, glm::vec4(it.material.emission, it.material.unlit ? 1 : 0)});
+            data.push_back({it.model, it.material.color,
+                            glm::vec4(it.material.emission, it.material.unlit ? 1 : 0)});
     glBindBuffer(GL_ARRAY_BUFFER, instances_);
     StreamUpload(GL_ARRAY_BUFFER, instanceCapacity_, data.data(), data.size() * sizeof(Instance));
 
+    ctx.stats->meshInstances += int(data.size());
     Group(opaque_, 0, opaqueBatches_);
     Group(transparent_, int(opaque_.size()), transparentBatches_);
 }
@@ -128,8 +133,10 @@ void ScenePass::Draw(FrameContext& ctx, const std::vector<Batch>& batches) {
     program_.Set("uAmbientSky", ctx.settings.ambient);
     program_.Set("uAmbientGround", ctx.settings.groundAmbient);
     program_.Set("uPointCount", ctx.lights.pointCount);
-    glUniform4fv(program_.Location("uPointPos"), SceneLights::kMaxPoints, &ctx.lights.pointPosition[0].x);
-    glUniform3fv(program_.Location("uPointColor"), SceneLights::kMaxPoints, &ctx.lights.pointColor[0].x);
+    glUniform4fv(program_.Location("uPointPos"), SceneLights::kMaxPoints,
+                 &ctx.lights.pointPosition[0].x);
+    glUniform3fv(program_.Location("uPointColor"), SceneLights::kMaxPoints,
+                 &ctx.lights.pointColor[0].x);
     SetFogUniforms(program_, ctx.settings);
     glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);
@@ -146,10 +153,10 @@ void ScenePass::Draw(FrameContext& ctx, const std::vector<Batch>& batches) {
                               reinterpret_cast<const void*>(base + offsetof(Instance, emission)));
         // Outward faces wind clockwise on screen in this left-handed world.
         glFrontFace(b.flip != ctx.mirrored ? GL_CCW : GL_CW);
-        glDrawElementsInstanced(GL_TRIANGLES, b.mesh->indexCount, GL_UNSIGNED_INT, nullptr, b.count);
+        glDrawElementsInstanced(GL_TRIANGLES, b.mesh->indexCount, GL_UNSIGNED_INT, nullptr,
+                                b.count);
         ctx.stats->drawCalls += 1;
         ctx.stats->triangles += b.mesh->indexCount / 3 * b.count;
-        ctx.stats->meshInstances += b.count;
     }
     glBindVertexArray(0);
     glFrontFace(GL_CCW);

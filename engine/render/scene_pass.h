@@ -18,7 +18,7 @@ namespace eng {
 class RenderScene;
 
 class ScenePass {
-public:
+  public:
     ScenePass();
     ~ScenePass();
     ScenePass(const ScenePass&) = delete;
@@ -31,7 +31,7 @@ public:
 
     GpuMeshCache& meshes() { return meshes_; }
 
-private:
+  private:
     struct Item {
         const GpuMesh* mesh;
         Material material;

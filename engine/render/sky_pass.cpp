@@ -12,7 +12,9 @@ SkyPass::SkyPass() {
     glGenVertexArrays(1, &vao_);
 }
 
-SkyPass::~SkyPass() { glDeleteVertexArrays(1, &vao_); }
+SkyPass::~SkyPass() {
+    glDeleteVertexArrays(1, &vao_);
+}
 
 void SkyPass::Draw(FrameContext& ctx) {
     const RenderSettings& s = ctx.settings;

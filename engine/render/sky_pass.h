@@ -8,7 +8,7 @@
 namespace eng {
 
 class SkyPass {
-public:
+  public:
     SkyPass();
     ~SkyPass();
     SkyPass(const SkyPass&) = delete;
@@ -16,7 +16,7 @@ public:
 
     void Draw(FrameContext& ctx);
 
-private:
+  private:
     GlProgram program_;
     GLuint vao_ = 0;  // no attributes: the triangle comes from gl_VertexID
 };

@@ -15,7 +15,9 @@ void TrailRenderer::OnEnable() {
     RenderScene::Of(world()).Join(this);
 }
 
-void TrailRenderer::OnDisable() { LeaveRenderScene(world(), this); }
+void TrailRenderer::OnDisable() {
+    LeaveRenderScene(world(), this);
+}
 
 void TrailRenderer::Record(float now) {
     now_ = now;

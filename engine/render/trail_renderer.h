@@ -21,7 +21,7 @@ struct TrailPoint {
 
 class TrailRenderer : public Component {
     ENG_TYPE(TrailRenderer, Component)
-public:
+  public:
     float time = 0.5f;
     float minVertexDistance = 0.1f;
     float startWidth = 0.5f, endWidth = 0;
@@ -53,7 +53,7 @@ public:
         f("blend", &TrailRenderer::blend);
     }
 
-private:
+  private:
     std::deque<TrailPoint> points_;
     glm::vec3 head_{0};
     float now_ = 0;

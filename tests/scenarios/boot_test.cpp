@@ -3,6 +3,9 @@
 
 #include <fstream>
 
+#include <signal.h>
+#include <sys/wait.h>
+
 #include "run_game.h"
 
 TEST(Boot, HeadlessRunStartsPlayingAndCountsLaunches) {
@@ -82,4 +85,22 @@ TEST(Boot, CorruptStoreIsKeptAsideAndTheGameStartsOnDefaults) {
         keptAside |= e.path().filename().string().rfind("store.db.corrupt-", 0) == 0;
     EXPECT_TRUE(keptAside);
     EXPECT_EQ(StoredValue(data.path, "KS_PLAYER_LAUNCH_COUNT1"), "1");
+}
+
+TEST(Boot, KilledWhileRunningLeavesTheLastFlushedStore) {
+    TempDir data;
+    // No frame limit: the game runs until it is killed.
+    int pid = SpawnGame({"--headless", "--data-dir", data.str()});
+    ASSERT_GT(pid, 0);
+    bool flushed = WaitFor([&] { return StoredValue(data.path, "KS_PLAYER_LAUNCH_COUNT1") == "1"; }, 20);
+    kill(pid, SIGKILL);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    ASSERT_TRUE(flushed);
+    EXPECT_TRUE(WIFSIGNALED(status));
+    // The store opens and the next launch counts on from the flushed value.
+    GameRun next = RunGame({"--headless", "--frames", "5", "--data-dir", data.str()});
+    ASSERT_EQ(next.exitCode, 0) << next.output;
+    EXPECT_EQ(next.output.find("corrupt"), std::string::npos) << next.output;
+    EXPECT_EQ(StoredValue(data.path, "KS_PLAYER_LAUNCH_COUNT1"), "2");
 }

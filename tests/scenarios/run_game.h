@@ -3,6 +3,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -16,6 +17,11 @@ struct GameRun {
 
 // Runs stormsuit with `args` (each one argument; no shell involved).
 GameRun RunGame(const std::vector<std::string>& args);
+
+// Starts stormsuit with `args` in the background (output discarded); the pid.
+int SpawnGame(const std::vector<std::string>& args);
+// Waits for `pred` (polled every few milliseconds, for at most `seconds`).
+bool WaitFor(const std::function<bool()>& pred, double seconds);
 
 // A fresh temporary folder, removed by the destructor.
 struct TempDir {

@@ -15,26 +15,25 @@
 namespace eng::test {
 
 class GlContext {
-public:
+  public:
     GlContext(int width, int height) : width_(width), height_(height) {
         const char* display = std::getenv("DISPLAY");
         if (!display || !*display) {
             error_ = "no DISPLAY";
             return;
         }
-        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        if (!VideoUp()) {
             error_ = SDL_GetError();
             return;
         }
-        video_ = true;
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
         SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
         SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
         SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-        window_ = SDL_CreateWindow("render test", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, width, height,
-                                   SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+        window_ = SDL_CreateWindow("render test", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
+                                   width, height, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
         if (!window_) {
             error_ = SDL_GetError();
             return;
@@ -45,7 +44,6 @@ public:
     ~GlContext() {
         if (context_) SDL_GL_DeleteContext(context_);
         if (window_) SDL_DestroyWindow(window_);
-        if (video_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
     }
     GlContext(const GlContext&) = delete;
     GlContext& operator=(const GlContext&) = delete;
@@ -63,9 +61,16 @@ public:
         return p;
     }
 
-private:
+  private:
+    // SDL video starts once per test program and stays up: shutting it down
+    // unloads the GL driver, and the leak checker then cannot tell the
+    // driver's own one-time allocations (suppressed below) from ours.
+    static bool VideoUp() {
+        static const bool up = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+        return up;
+    }
+
     int width_, height_;
-    bool video_ = false;
     SDL_Window* window_ = nullptr;
     SDL_GLContext context_ = nullptr;
     std::string error_;

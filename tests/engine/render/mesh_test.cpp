@@ -39,7 +39,9 @@ const PrimitiveCase kPrimitives[] = {
 class PrimitiveTest : public ::testing::TestWithParam<PrimitiveCase> {};
 
 using Key = std::tuple<long, long, long>;
-Key Weld(const glm::vec3& p) { return {std::lround(p.x * 1e4f), std::lround(p.y * 1e4f), std::lround(p.z * 1e4f)}; }
+Key Weld(const glm::vec3& p) {
+    return {std::lround(p.x * 1e4f), std::lround(p.y * 1e4f), std::lround(p.z * 1e4f)};
+}
 
 TEST_P(PrimitiveTest, ShapeInvariants) {
     const auto& c = GetParam();
@@ -70,10 +72,12 @@ TEST_P(PrimitiveTest, ShapeInvariants) {
             EXPECT_GT(glm::dot(face, (p0 + p1 + p2) / 3.f), 0) << c.name << " triangle " << t / 3;
         }
         for (int k = 0; k < 3; ++k) {
-            EXPECT_GT(glm::dot(face, m.normals[m.indices[t + k]]), 0) << c.name << " triangle " << t / 3;
+            EXPECT_GT(glm::dot(face, m.normals[m.indices[t + k]]), 0)
+                << c.name << " triangle " << t / 3;
         }
         for (int k = 0; k < 3; ++k) {
-            Key a = Weld(m.positions[m.indices[t + k]]), e = Weld(m.positions[m.indices[t + (k + 1) % 3]]);
+            Key a = Weld(m.positions[m.indices[t + k]]),
+                e = Weld(m.positions[m.indices[t + (k + 1) % 3]]);
             directed[{a, e}] += 1;
         }
     }
@@ -91,22 +95,25 @@ INSTANTIATE_TEST_SUITE_P(Primitives, PrimitiveTest, ::testing::ValuesIn(kPrimiti
 
 TEST(MeshTest, FlatShadingSplitsTrianglesWithFaceNormals) {
     // Two triangles of a tent sharing an edge.
-    Mesh m = Mesh::Flat({{-1, 0, 0}, {0, 1, 0}, {1, 0, 0}, {0, 1, 1}, {-1, 0, 1}, {1, 0, 1}}, {0, 1, 3, 2, 3, 1});
+    Mesh m = Mesh::Flat({{-1, 0, 0}, {0, 1, 0}, {1, 0, 0}, {0, 1, 1}, {-1, 0, 1}, {1, 0, 1}},
+                        {0, 1, 3, 2, 3, 1});
     ASSERT_EQ(m.positions.size(), 6u);
     EXPECT_EQ(m.triangleCount(), 2u);
-    for (int v = 0; v < 3; ++v) EXPECT_NEAR(glm::dot(m.normals[v], glm::normalize(glm::vec3(1, -1, 0))), 1, 1e-5f);
-    for (int v = 3; v < 6; ++v) EXPECT_NEAR(glm::dot(m.normals[v], glm::normalize(glm::vec3(-1, -1, 0))), 1, 1e-5f);
+    for (int v = 0; v < 3; ++v)
+        EXPECT_NEAR(glm::dot(m.normals[v], glm::normalize(glm::vec3(1, -1, 0))), 1, 1e-5f);
+    for (int v = 3; v < 6; ++v)
+        EXPECT_NEAR(glm::dot(m.normals[v], glm::normalize(glm::vec3(-1, -1, 0))), 1, 1e-5f);
 }
 
 class MeshAssetTest : public ::testing::Test {
-protected:
+  protected:
     MeshAssetTest() {
         world.log().setEcho(false);
         RegisterRenderTypes(world.types());
     }
     std::shared_ptr<MeshAsset> Parse(const json& fields) {
-        return std::dynamic_pointer_cast<MeshAsset>(
-            world.resources().Parse({{"asset", "MeshAsset"}, {"fields", fields}}, "Meshes/Ramp.json", "Ramp"));
+        return std::dynamic_pointer_cast<MeshAsset>(world.resources().Parse(
+            {{"asset", "MeshAsset"}, {"fields", fields}}, "Meshes/Ramp.json", "Ramp"));
     }
     World world;
 };
@@ -133,7 +140,9 @@ TEST_F(MeshAssetTest, RejectsInconsistentData) {
     const std::pair<json, const char*> cases[] = {
         {{{"positions", {{0, 0, 0}, {0, 0, 1}, {1, 0, 0}}}, {"indices", {0, 1}}}, "indices"},
         {{{"positions", {{0, 0, 0}, {0, 0, 1}, {1, 0, 0}}}, {"indices", {0, 1, 3}}}, "indices"},
-        {{{"positions", {{0, 0, 0}, {0, 0, 1}, {1, 0, 0}}}, {"normals", {{0, 1, 0}}}, {"indices", {0, 1, 2}}},
+        {{{"positions", {{0, 0, 0}, {0, 0, 1}, {1, 0, 0}}},
+          {"normals", {{0, 1, 0}}},
+          {"indices", {0, 1, 2}}},
          "normals"},
         {{{"positions", {{0, 0}}}, {"indices", json::array()}}, "positions"},
     };

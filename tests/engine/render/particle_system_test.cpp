@@ -18,8 +18,10 @@ namespace {
 constexpr float kDt = 0.125f;  // exact in binary: ages add up without drift
 
 class ParticleTest : public ::testing::Test {
-protected:
-    explicit ParticleTest(std::uint64_t seed = 7) : world(WorldOptions{{}, seed, false}) { world.log().setEcho(false); }
+  protected:
+    explicit ParticleTest(std::uint64_t seed = 7) : world(WorldOptions{{}, seed, false}) {
+        world.log().setEcho(false);
+    }
 
     // A system built off-scene with `setup`, then instantiated (so it wakes with those fields).
     ParticleSystem* Spawn(const std::function<void(ParticleSystem&)>& setup, World* w = nullptr) {
@@ -136,6 +138,36 @@ TEST_F(ParticleTest, StopLetsParticlesPlayOutAndClearRemovesThem) {
     EXPECT_TRUE(ps->isPlaying());
 }
 
+TEST_F(ParticleTest, PlayStopAndClearReachChildSystems) {
+    auto tmpl = world.CreateTemplate("explosion");
+    auto* flash = tmpl->AddComponent<ParticleSystem>();
+    auto child = world.CreateTemplate("debris");
+    child->SetParent(tmpl.get());
+    auto* debris = child->AddComponent<ParticleSystem>();
+    for (auto* p : {flash, debris}) {
+        p->playOnAwake = false;
+        p->rateOverTime = 8;
+    }
+    Object* live = world.Instantiate(*tmpl);
+    auto* root = live->GetComponent<ParticleSystem>();
+    auto* sub = live->child(0)->GetComponent<ParticleSystem>();
+    root->Play();
+    EXPECT_TRUE(sub->isPlaying());
+    Frames(2);
+    EXPECT_EQ(sub->particleCount(), 2);
+    root->Stop(false);  // this one only
+    EXPECT_TRUE(sub->isPlaying());
+    root->Stop();
+    EXPECT_FALSE(sub->isPlaying());
+    root->Clear(false);
+    EXPECT_EQ(sub->particleCount(), 2);
+    EXPECT_TRUE(root->IsAlive());  // the child's particles still show
+    EXPECT_FALSE(root->IsAlive(false));
+    root->Clear();
+    EXPECT_EQ(sub->particleCount(), 0);
+    EXPECT_FALSE(root->IsAlive());
+}
+
 TEST_F(ParticleTest, PlayOnAwakeOffWaitsForPlay) {
     auto* ps = Spawn([](ParticleSystem& p) {
         p.playOnAwake = false;
@@ -242,7 +274,8 @@ TEST(ParticleDeterminismTest, SameSeedSameParticles) {
         auto* live = w.Instantiate(*tmpl)->GetComponent<ParticleSystem>();
         for (int i = 0; i < 16; ++i) w.Frame(kDt);
         std::vector<float> out;
-        for (auto& p : live->particles()) out.insert(out.end(), {p.position.x, p.position.y, p.position.z, p.lifetime});
+        for (auto& p : live->particles())
+            out.insert(out.end(), {p.position.x, p.position.y, p.position.z, p.lifetime});
         return out;
     };
     auto a = run(42), b = run(42), c = run(43);

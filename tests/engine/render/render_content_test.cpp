@@ -17,7 +17,7 @@ namespace eng {
 namespace {
 
 class RenderContentTest : public ::testing::Test {
-protected:
+  protected:
     RenderContentTest() {
         world.log().setEcho(false);
         world.log().setCapture(true);
@@ -26,13 +26,15 @@ protected:
     // A template with one component of `type` and these fields.
     std::shared_ptr<Object> Load(const std::string& type, const json& fields) {
         json root = {{"name", "thing"}, {"components", {{{"type", type}, {"fields", fields}}}}};
-        return std::dynamic_pointer_cast<Object>(world.resources().Parse(root, "Test/Thing.json", "Thing"));
+        return std::dynamic_pointer_cast<Object>(
+            world.resources().Parse(root, "Test/Thing.json", "Thing"));
     }
     World world;
 };
 
 TEST_F(RenderContentTest, MaterialRoundTripsAndKeepsDefaults) {
-    auto t = Load("MeshRenderer", {{"mesh", "sphere"}, {"material", {{"color", {1, 0, 0, 0.5}}, {"unlit", true}}}});
+    auto t = Load("MeshRenderer",
+                  {{"mesh", "sphere"}, {"material", {{"color", {1, 0, 0, 0.5}}, {"unlit", true}}}});
     auto* r = t->GetComponent<MeshRenderer>();
     ASSERT_TRUE(r);
     EXPECT_EQ(r->mesh, "sphere");
@@ -47,7 +49,8 @@ TEST_F(RenderContentTest, MaterialRoundTripsAndKeepsDefaults) {
 }
 
 TEST_F(RenderContentTest, EnumsReadTheirNames) {
-    auto t = Load("ParticleSystem", {{"shape", "sphere"}, {"simulationSpace", "world"}, {"blend", "additive"}});
+    auto t = Load("ParticleSystem",
+                  {{"shape", "sphere"}, {"simulationSpace", "world"}, {"blend", "additive"}});
     auto* ps = t->GetComponent<ParticleSystem>();
     EXPECT_EQ(ps->shape, ParticleShape::Sphere);
     EXPECT_EQ(ps->simulationSpace, SimulationSpace::World);
@@ -90,8 +93,9 @@ TEST_F(RenderContentTest, RenderSceneHoldsWhatIsSwitchedOn) {
     auto* o = crate->AddComponent<Outline>();
     auto& scene = RenderScene::Of(world);
     auto holds = [&] {
-        return std::make_pair(std::count(scene.renderers().begin(), scene.renderers().end(), r) == 1,
-                              std::count(scene.outlines().begin(), scene.outlines().end(), o) == 1);
+        return std::make_pair(
+            std::count(scene.renderers().begin(), scene.renderers().end(), r) == 1,
+            std::count(scene.outlines().begin(), scene.outlines().end(), o) == 1);
     };
     EXPECT_EQ(holds(), std::make_pair(true, true));
     r->setEnabled(false);

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "camera/camera.h"
 #include "gl_context.h"
 #include "render/draw2d.h"
 #include "render/gl_program.h"
@@ -32,7 +33,7 @@ struct Rgb {
 };
 
 class RenderSystemTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         if (!gl.ok()) GTEST_SKIP() << "no GL context: " << gl.error();
         world.log().setEcho(false);
@@ -40,7 +41,8 @@ protected:
         renderer->SetViewport(kW, kH);
         // A camera 5 m in front of the origin, a little above, looking at it.
         view.view = glm::lookAtLH(glm::vec3(0, 1.5f, -5), glm::vec3(0), glm::vec3(0, 1, 0));
-        view.projection = glm::perspectiveLH_NO(glm::radians(60.f), float(kW) / float(kH), 0.3f, 1000.f);
+        view.projection =
+            glm::perspectiveLH_NO(glm::radians(60.f), float(kW) / float(kH), 0.3f, 1000.f);
         Object* sun = world.CreateObject("sun");
         sun->transform().setForward(glm::normalize(glm::vec3(1, -1, 0.5f)));
         light = sun->AddComponent<Light>();
@@ -108,6 +110,21 @@ TEST_F(RenderSystemTest, LitBoxOverSkyWithOverlayQuad) {
     std::printf("screenshot: %s\n", file.c_str());
 }
 
+TEST_F(RenderSystemTest, RendersThroughTheMainCameraInTheFrame) {
+    Box({0, 0, 0}, {1, 0.1f, 0.1f, 1});
+    Object* eye = world.CreateObject("camera");
+    eye->transform().setPosition({0, 1.5f, -5});
+    eye->transform().LookAt({0, 0, 0});
+    auto* cam = eye->AddComponent<Camera>();
+    cam->depthTextureMode = 1;
+    world.AddSystem(Stage::Render, renderer.get());
+    world.Frame(1.f / 60);
+    world.RemoveSystem(renderer.get());
+    EXPECT_EQ(renderer->stats().meshInstances, 1);
+    EXPECT_TRUE(Reddish(At(kLeftFace)));
+    EXPECT_NE(renderer->depthTexture(), 0u);
+}
+
 TEST_F(RenderSystemTest, ScreenshotToAMissingFolderFails) {
     Render();
     std::string error;
@@ -135,8 +152,8 @@ TEST_F(RenderSystemTest, SwitchingTheSunOffLeavesAmbientLight) {
     Render();
     Rgb dark = At(kLeftFace), other = At(kRightFace);
     EXPECT_LT(dark.r, lit.r - 60);
-    EXPECT_GT(dark.r, 40);                 // the ambient light still shows it
-    EXPECT_NEAR(dark.r, other.r, 12);      // both faces alike now
+    EXPECT_GT(dark.r, 40);             // the ambient light still shows it
+    EXPECT_NEAR(dark.r, other.r, 12);  // both faces alike now
 }
 
 TEST_F(RenderSystemTest, PointLightBrightensWhatIsNearIt) {
@@ -309,8 +326,10 @@ TEST_F(RenderSystemTest, ShadersAlsoCompileAsGlslEs300) {
     if (!es3) GTEST_SKIP() << "the driver does not take GLSL ES 3.00";
     const std::string fog = shaders::kFog;
     const std::pair<const char*, const char*> pairs[] = {
-        {shaders::kMeshVertex, shaders::kMeshFragment},       {shaders::kSkyVertex, shaders::kSkyFragment},
-        {shaders::kEffectVertex, shaders::kEffectFragment},   {shaders::kOutlineVertex, shaders::kOutlineFragment},
+        {shaders::kMeshVertex, shaders::kMeshFragment},
+        {shaders::kSkyVertex, shaders::kSkyFragment},
+        {shaders::kEffectVertex, shaders::kEffectFragment},
+        {shaders::kOutlineVertex, shaders::kOutlineFragment},
         {shaders::kOverlayVertex, shaders::kOverlayFragment},
     };
     for (auto& [vs, fs] : pairs) {

@@ -10,7 +10,7 @@ namespace eng {
 namespace {
 
 class TrailTest : public ::testing::Test {
-protected:
+  protected:
     TrailTest() {
         world.log().setEcho(false);
         trail = world.CreateObject("rocket")->AddComponent<TrailRenderer>();
