@@ -1,9 +1,26 @@
 #include "register_game_types.h"
 
+#include "audio/audio_system.h"
+#include "camera/camera_types.h"
+#include "combat/register_combat_types.h"
+#include "physics/physics_world.h"
+#include "render/render_types.h"
+#include "spline/spline_types.h"
+#include "ui/ui_system.h"
 #include "core/register_core_types.h"
+#include "skills/register_skill_types.h"
 #include "services/register_services_types.h"
 
 void RegisterGameTypes(eng::TypeRegistry& types) {
+    // The engine types that game content names.
+    eng::RegisterAudioTypes(types);
+    eng::RegisterCameraTypes(types);
+    eng::RegisterPhysicsTypes(types);
+    eng::RegisterRenderTypes(types);
+    eng::RegisterSplineTypes(types);
+    eng::RegisterUiTypes(types);
     RegisterCoreTypes(types);
     RegisterServicesTypes(types);
+    RegisterCombatTypes(types);
+    RegisterSkillTypes(types);
 }

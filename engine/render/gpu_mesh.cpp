@@ -76,7 +76,7 @@ const GpuMesh& GpuMeshCache::Get(const std::shared_ptr<const Mesh>& mesh) {
         verts[i].smoothNormal = smooth[i];
     }
     GpuMesh g;
-    Bounds b = m.bounds();
+    MeshBounds b = m.bounds();
     g.center = b.center();
     g.radius = glm::length(b.extents());
     g.indexCount = GLsizei(m.indices.size());

@@ -82,9 +82,9 @@ void Disc(Mesh& m, int segments, float y, float up) {
 
 }  // namespace
 
-Bounds Mesh::bounds() const {
+MeshBounds Mesh::bounds() const {
     if (positions.empty()) return {};
-    Bounds b{positions[0], positions[0]};
+    MeshBounds b{positions[0], positions[0]};
     for (auto& p : positions) {
         b.min = glm::min(b.min, p);
         b.max = glm::max(b.max, p);

@@ -13,7 +13,8 @@
 
 namespace eng {
 
-struct Bounds {
+// The local-space box that holds a mesh.
+struct MeshBounds {
     glm::vec3 min{0}, max{0};
     glm::vec3 center() const { return (min + max) * 0.5f; }
     glm::vec3 extents() const { return (max - min) * 0.5f; }
@@ -27,7 +28,7 @@ struct Mesh {
     std::vector<std::uint32_t> indices;
 
     size_t triangleCount() const { return indices.size() / 3; }
-    Bounds bounds() const;
+    MeshBounds bounds() const;
 
     // Unit shapes centred on the origin:
     // box 1x1x1; sphere diameter 1; capsule height 2 and radius 0.5 along Y;

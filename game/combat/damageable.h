@@ -11,7 +11,7 @@
 
 class Damageable : public KSBehaviour {
     ENG_TYPE(Damageable, KSBehaviour)
-public:
+  public:
     // The dying one. The aggressor of the killing blow (maybe none) reads
     // through lastAggressor() while the event runs.
     eng::Event<Damageable&> OnDeath;
@@ -51,11 +51,11 @@ public:
             "soundVariantCount", &Damageable::soundVariantCount);
     }
 
-protected:
+  protected:
     float _lifeMax = 1;
     bool _isDead = false;
     float _currentLife = 1;
 
-private:
+  private:
     eng::Ref<Damageable> _lastAggressor;
 };

@@ -14,5 +14,7 @@ void ListenToDeath(Map& map, Damageable& enemy) {
         &map);
 }
 
-void StopListening(Map& map, Damageable& enemy) { enemy.OnDeath.RemoveListener(&map); }
+void StopListening(Map& map, Damageable& enemy) {
+    enemy.OnDeath.RemoveListener(&map);
+}
 }  // namespace MapEnemies

@@ -4,6 +4,8 @@
 #include <array>
 #include <string_view>
 
+#include "core/utils/ks_enum_extensions.h"
+
 enum class ESkill : int {
     NONE = 0,
     ElectroBall = 1,
@@ -19,10 +21,21 @@ enum class ESkill : int {
 };
 
 inline constexpr std::array<std::string_view, 11> kESkillNames = {
-    "NONE",           "ElectroBall", "PlasmaShoots", "ChargedExplosiveShot", "SimpleShot", "TripleShots",
-    "AntimatterShot", "TurretShot",  "MissileSalva", "DroneShot",            "Laser"};
+    "NONE",         "ElectroBall", "PlasmaShoots",   "ChargedExplosiveShot",
+    "SimpleShot",   "TripleShots", "AntimatterShot", "TurretShot",
+    "MissileSalva", "DroneShot",   "Laser"};
 
 inline std::string_view EnumName(ESkill s) {
     int i = int(s);
     return i >= 0 && i < int(kESkillNames.size()) ? kESkillNames[size_t(i)] : std::string_view("?");
 }
+
+template <>
+struct EnumValues<ESkill> {
+    static constexpr std::array values{ESkill::NONE,           ESkill::ElectroBall,
+                                       ESkill::PlasmaShoots,   ESkill::ChargedExplosiveShot,
+                                       ESkill::SimpleShot,     ESkill::TripleShots,
+                                       ESkill::AntimatterShot, ESkill::TurretShot,
+                                       ESkill::MissileSalva,   ESkill::DroneShot,
+                                       ESkill::Laser};
+};

@@ -1,4 +1,6 @@
-// SkillManagerSave: the stored record of the player's equipped skills by slot.
+// SkillManagerSave: the stored record of the player's equipped skills, one
+// entry per slot in slot order, NONE for an empty slot. Stored compact with
+// the skills as their integer values: {"listSkill":[4,0,3]}.
 #pragma once
 
 #include <optional>
@@ -15,11 +17,11 @@ struct SkillManagerSave {
 
 inline void to_json(nlohmann::json& j, const SkillManagerSave& s) {
     j = nlohmann::json::object();
-    if (s.skills) j["skills"] = *s.skills;
+    if (s.skills) j["listSkill"] = *s.skills;
 }
 inline void from_json(const nlohmann::json& j, SkillManagerSave& s) {
-    if (j.contains("skills") && !j.at("skills").is_null())
-        s.skills = j.at("skills").get<std::vector<ESkill>>();
+    if (j.contains("listSkill") && !j.at("listSkill").is_null())
+        s.skills = j.at("listSkill").get<std::vector<ESkill>>();
     else
         s.skills.reset();
 }

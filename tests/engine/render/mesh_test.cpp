@@ -52,7 +52,7 @@ TEST_P(PrimitiveTest, ShapeInvariants) {
     for (auto i : m.indices) ASSERT_LT(i, m.positions.size());
     for (auto& n : m.normals) EXPECT_NEAR(glm::length(n), 1.f, 1e-4f);
 
-    Bounds b = m.bounds();
+    MeshBounds b = m.bounds();
     for (int k = 0; k < 3; ++k) {
         EXPECT_NEAR(b.min[k], c.min[k], 1e-4f) << c.name << " axis " << k;
         EXPECT_NEAR(b.max[k], c.max[k], 1e-4f) << c.name << " axis " << k;

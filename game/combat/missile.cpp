@@ -1,0 +1,82 @@
+#include "combat/missile.h"
+
+#include <glm/gtc/quaternion.hpp>
+#include <limits>
+
+#include "combat/damageable.h"
+#include "combat/projectile_spawner.h"
+#include "core/game.h"
+#include "core/map.h"
+#include "physics/rigidbody.h"
+
+namespace {
+constexpr float kNoDirection = 0.00001f;
+
+bool Alive(const Damageable* d) {
+    return d && !d->IsDead() && !d->gameObject().destroying();
+}
+
+// `from` turned towards `to` (both unit) by at most `maxRadians`, the shortest way.
+glm::vec3 RotateTowards(const glm::vec3& from, const glm::vec3& to, float maxRadians) {
+    const float cosAngle = std::clamp(glm::dot(from, to), -1.f, 1.f);
+    const float angle = std::acos(cosAngle);
+    if (angle <= maxRadians) return to;
+    glm::vec3 axis = glm::cross(from, to);
+    if (glm::length(axis) < 1e-6f) {
+        // Opposite headings: any perpendicular axis is a shortest way.
+        axis = glm::cross(from, std::abs(from.y) < 0.9f ? glm::vec3(0, 1, 0) : glm::vec3(1, 0, 0));
+    }
+    return glm::normalize(glm::angleAxis(maxRadians, glm::normalize(axis)) * from);
+}
+}  // namespace
+
+void Missile::SetTarget(Damageable* target) {
+    _target = eng::RefOf(target);
+}
+
+void Missile::Update() {
+    timeSinceLaunch += world().time().deltaTime;
+    const float step = world().time().deltaTime * kTurnRate;
+    if (currentPhase == Phase::GoUp) {
+        OrientTowardDir(glm::vec3(0, 1, 0), step);
+        if (timeSinceLaunch >= durationLookUp) {
+            if (!_target) ComputeTarget();
+            currentPhase = Phase::GoToTarget;
+        }
+        return;
+    }
+    if (!Alive(_target.get())) ComputeTarget();
+    if (Damageable* t = _target.get(); Alive(t))
+        OrientTowardDir(t->transform().position() - transform().position(), step);
+}
+
+void Missile::OrientTowardDir(const glm::vec3& direction, float rotSpeed) {
+    eng::Rigidbody* rb = rigidbody.get();
+    if (!rb) return;
+    const glm::vec3 v = rb->velocity();
+    const float speed = glm::length(v);
+    const float dirLen = glm::length(direction);
+    if (speed < kNoDirection || dirLen < kNoDirection) return;
+    const glm::vec3 heading = RotateTowards(v / speed, direction / dirLen, glm::radians(rotSpeed));
+    rb->setVelocity(heading * speed);
+    transform().setRotation(LookRotationOf(heading));
+}
+
+void Missile::ComputeTarget() {
+    Game* g = game();
+    Map* map = g ? g->map() : nullptr;
+    if (!map || map->listEnemies().empty()) return;
+    Damageable* best = nullptr;
+    float bestDist = std::numeric_limits<float>::infinity();
+    const glm::vec3 here = transform().position();
+    for (auto& ref : map->listEnemies()) {
+        Damageable* d = ref.get();
+        if (!Alive(d)) continue;
+        const float dist = glm::distance(here, d->transform().position());
+        if (dist < bestDist) {
+            bestDist = dist;
+            best = d;
+        }
+    }
+    _target = eng::RefOf(best);
+}

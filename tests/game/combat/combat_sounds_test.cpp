@@ -1,0 +1,89 @@
+// What the fights play through the services kit: hit and death sounds, shot
+// and charge sounds, and the light haptic of every shot.
+#include <cstdlib>
+#include <filesystem>
+
+#include "audio/audio_source.h"
+#include "audio/audio_system.h"
+#include "combat_world.h"
+#include "core/ks_bootstrapper.h"
+#include "platform/haptics.h"
+#include "services/ks_manager.h"
+#include "services/register_services_types.h"
+#include "skills/skill_charged_shot_static.h"
+#include "store/store.h"
+
+namespace combat_test {
+namespace {
+
+class CombatSoundsTest : public CombatWorld {
+  protected:
+    CombatSoundsTest() {
+        std::string tmpl =
+            (std::filesystem::temp_directory_path() / "stormsuit-combat-XXXXXX").string();
+        dir = mkdtemp(tmpl.data());
+        std::string err;
+        world.Add(
+            std::shared_ptr<eng::KeyValueStore>(eng::KeyValueStore::Open(dir, world.log(), &err)));
+        eng::AudioSystem::Install(world, {.headless = true});
+        auto h = std::make_shared<eng::NullHaptics>();
+        haptics = h.get();
+        world.Add<eng::Haptics>(h);
+        RegisterServicesTypes(world.types());
+        KSBootstrapper::ExecuteKSManager(world);
+        Frames(1);
+        sounds = KSManager::instance()->soundManager.get();
+    }
+    ~CombatSoundsTest() override {
+        std::error_code ec;
+        std::filesystem::remove_all(dir, ec);
+    }
+    bool Playing(const std::string& name) const {
+        eng::AudioSource* s = sounds->GetEffectAudioSource(name);
+        return s && s->isPlaying();
+    }
+
+    std::filesystem::path dir;
+    eng::NullHaptics* haptics = nullptr;
+    SoundManager* sounds = nullptr;
+};
+
+TEST_F(CombatSoundsTest, HitsPlayANumberedSoundAndTheKillTheDeathSound) {
+    ASSERT_NE(sounds, nullptr);
+    Damageable* d = Enemy("Troop", {0, 0, 0}, 10);
+    d->hitSFXName = "Footstep_Concrete";
+    d->soundVariantCount = 0;  // still the stem followed by 1
+    d->deathSFXName = "Death_Human";
+    d->TakeDamage(3);
+    EXPECT_TRUE(Playing("Footstep_Concrete1"));
+    EXPECT_FALSE(Playing("Death_Human"));
+    Seconds(0.1f);
+    d->TakeDamage(30);
+    EXPECT_TRUE(Playing("Death_Human"));
+}
+
+TEST_F(CombatSoundsTest, ChargedShotLoopsItsChargeSoundUntilRelease) {
+    auto t = world.CreateTemplate("Skill");
+    auto* s = t->AddComponent<Skill_ChargedShotStatic>();
+    s->_timeToCharge = 0.5f;
+    s->chargeSoundEffectName = "Charge";
+    s->shootSoundEffectName = "Shoot_Charged";
+    auto shot = ProjectileTemplate(1, 10, 0);
+    shot->GetComponent<Projectile>()->applyImpulseOnAwake = false;
+    s->projectileManager.projectile = shot;
+    auto* skill = world.Instantiate(*t)->GetComponent<Skill_ChargedShotStatic>();
+    haptics->Clear();
+    skill->Execute({0, 0, 0}, {0, 0, 1}, nullptr);
+    EXPECT_EQ(haptics->played(), (std::vector<eng::HapticPreset>{eng::HapticPreset::LightImpact}));
+    EXPECT_TRUE(Playing("Charge"));
+    EXPECT_TRUE(sounds->GetEffectAudioSource("Charge")->loop);
+    Seconds(0.4f);
+    EXPECT_TRUE(Playing("Charge"));
+    EXPECT_FALSE(Playing("Shoot_Charged"));
+    Seconds(0.2f);
+    EXPECT_FALSE(Playing("Charge"));
+    EXPECT_TRUE(Playing("Shoot_Charged"));
+}
+
+}  // namespace
+}  // namespace combat_test

@@ -1,0 +1,103 @@
+// Missiles: the climb, then homing on the nearest living enemy of the map.
+#include "combat/missile.h"
+#include "combat/projectile_spawner.h"
+#include "combat_world.h"
+
+namespace combat_test {
+namespace {
+
+class MissileTest : public CombatWorld {
+  protected:
+    Missile* Launch(const glm::vec3& from, const glm::vec3& dir, float lifeTime = 5) {
+        auto t = world.CreateTemplate("Missile");
+        auto* rb = t->AddComponent<eng::Rigidbody>();
+        rb->setUseGravity(false);
+        rb->setFreezeRotation(true);
+        auto* c = t->AddComponent<eng::SphereCollider>();
+        c->setIsTrigger(true);
+        c->setRadius(0.3f);
+        auto* m = t->AddComponent<Missile>();
+        m->damage = 10;
+        m->forceImpulse = 10;
+        m->damageRadius = 0;
+        m->lifeTime = lifeTime;
+        ProjectileSpawner spawner;
+        spawner.projectile = t;
+        return static_cast<Missile*>(spawner.Shoot(from, dir, nullptr, nullptr));
+    }
+    static float AngleToUp(const glm::vec3& v) {
+        return glm::degrees(
+            std::acos(glm::clamp(glm::dot(glm::normalize(v), glm::vec3(0, 1, 0)), -1.f, 1.f)));
+    }
+};
+
+TEST_F(MissileTest, ClimbsThenHomesOnTheNearestLivingEnemy) {
+    Damageable* deadNear = Enemy("DeadNear", {0, 0, 8}, 10);
+    Damageable* far = Enemy("Far", {30, 0, 10}, 10);
+    Damageable* alive = Enemy("Alive", {-10, 0, 12}, 10);
+    // Dead but still listed (the map drops the dead it hears of; this one it hears of too late).
+    deadNear->Die(nullptr);
+    map->AddEnemy(deadNear);
+    Missile* m = Launch({0, 0, 0}, {0, 0, 1});
+    eng::Ref<Missile> ref = eng::RefOf(m);
+    auto* rb = m->rigidbody.get();
+
+    Seconds(0.26f);  // 180 degrees a second: about 45 degrees turned up
+    EXPECT_NEAR(AngleToUp(rb->velocity()), 45, 3);
+    EXPECT_NEAR(glm::length(rb->velocity()), 10, 1e-3) << "turning keeps the speed";
+    EXPECT_NEAR(glm::dot(m->transform().forward(), glm::normalize(rb->velocity())), 1, 1e-4);
+    Seconds(0.3f);
+    EXPECT_NEAR(AngleToUp(rb->velocity()), 0, 0.05) << "straight up, no overshoot";
+    EXPECT_EQ(m->currentPhase, Missile::Phase::GoUp);
+    Seconds(0.5f);
+    EXPECT_EQ(m->currentPhase, Missile::Phase::GoToTarget);
+    EXPECT_EQ(m->target(), alive);
+    Seconds(4);
+    EXPECT_EQ(alive->Life(), 0);
+    EXPECT_EQ(far->Life(), 10);
+    EXPECT_FALSE(ref);
+}
+
+TEST_F(MissileTest, WithNoLivingEnemyItClimbsThenFliesStraight) {
+    Damageable* dead = Enemy("Dead", {0, 0, 8}, 10);
+    dead->TakeDamage(10);  // the map drops it ...
+    map->AddEnemy(dead);   // ... and lists it again, dead
+    Enemy("Unlisted", {0, 0, 20}, 10, false);
+    Missile* m = Launch({0, 0, 0}, {1, 0, 0}, 3);
+    eng::Ref<Missile> ref = eng::RefOf(m);
+    Seconds(1.1f);
+    EXPECT_EQ(m->currentPhase, Missile::Phase::GoToTarget);
+    EXPECT_EQ(m->target(), nullptr);
+    const glm::vec3 v = m->rigidbody->velocity();
+    Seconds(1);
+    EXPECT_NEAR(glm::distance(m->rigidbody->velocity(), v), 0, 1e-4);
+    EXPECT_NEAR(AngleToUp(v), 0, 0.05);
+    Seconds(1);
+    EXPECT_FALSE(ref) << "expired after its life time";
+}
+
+TEST_F(MissileTest, TurnsToAnotherEnemyWhenItsTargetDies) {
+    Damageable* first = Enemy("First", {0, 0, 10}, 10);
+    Damageable* second = Enemy("Second", {0, 0, -14}, 10);
+    Missile* m = Launch({0, 0, 0}, {0, 0, 1});
+    m->durationLookUp = 0.2f;
+    Seconds(0.3f);
+    ASSERT_EQ(m->target(), first);
+    first->TakeDamage(10);
+    Frames(1);
+    EXPECT_EQ(m->target(), second);
+    Seconds(4);
+    EXPECT_EQ(second->Life(), 0);
+}
+
+TEST_F(MissileTest, KeepsAnExplicitTargetThroughTheClimb) {
+    Enemy("Near", {0, 0, 5}, 10);
+    Damageable* chosen = Enemy("Chosen", {0, 0, 15}, 10);
+    Missile* m = Launch({0, 0, 0}, {0, 0, 1});
+    m->SetTarget(chosen);
+    Seconds(1.1f);
+    EXPECT_EQ(m->target(), chosen);
+}
+
+}  // namespace
+}  // namespace combat_test
