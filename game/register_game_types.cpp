@@ -1,9 +1,12 @@
 #include "register_game_types.h"
 
+#include "anim/animator.h"
 #include "audio/audio_system.h"
 #include "camera/camera_types.h"
 #include "combat/register_combat_types.h"
+#include "motor/character_motor.h"
 #include "physics/physics_world.h"
+#include "player/register_player_types.h"
 #include "render/render_types.h"
 #include "spline/spline_types.h"
 #include "ui/ui_system.h"
@@ -13,7 +16,9 @@
 
 void RegisterGameTypes(eng::TypeRegistry& types) {
     // The engine types that game content names.
+    eng::RegisterAnimTypes(types);
     eng::RegisterAudioTypes(types);
+    eng::RegisterMotorTypes(types);
     eng::RegisterCameraTypes(types);
     eng::RegisterPhysicsTypes(types);
     eng::RegisterRenderTypes(types);
@@ -23,4 +28,5 @@ void RegisterGameTypes(eng::TypeRegistry& types) {
     RegisterServicesTypes(types);
     RegisterCombatTypes(types);
     RegisterSkillTypes(types);
+    RegisterPlayerTypes(types);
 }

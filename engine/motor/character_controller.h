@@ -3,8 +3,8 @@
 //   BeforeCharacterUpdate(dt)
 //   the ground probe: OnGroundHit, then ProcessHitStabilityReport, for the ground it touches
 //   PostGroundingUpdate(dt)
-//   UpdateRotation(rotation, dt), then UpdateVelocity(velocity, dt) (both change their first argument)
-//   the move: for each contact OnMovementHit, then ProcessHitStabilityReport
+//   UpdateRotation(rotation, dt), then UpdateVelocity(velocity, dt) (both change their first
+//   argument) the move: for each contact OnMovementHit, then ProcessHitStabilityReport
 //   OnDiscreteCollisionDetected for what the capsule touches after the move (when enabled)
 //   AfterCharacterUpdate(dt)
 // IsColliderValidForCollisions is asked before any collider is acted on
@@ -23,7 +23,7 @@ namespace eng {
 class Collider;
 
 class ICharacterController {
-public:
+  public:
     virtual ~ICharacterController() = default;
 
     virtual void BeforeCharacterUpdate(float deltaTime) = 0;
@@ -33,12 +33,14 @@ public:
     virtual void AfterCharacterUpdate(float deltaTime) = 0;
 
     virtual bool IsColliderValidForCollisions(Collider& collider) = 0;
-    virtual void OnGroundHit(Collider& hitCollider, const glm::vec3& hitNormal, const glm::vec3& hitPoint,
-                             HitStabilityReport& hitStabilityReport) = 0;
-    virtual void OnMovementHit(Collider& hitCollider, const glm::vec3& hitNormal, const glm::vec3& hitPoint,
+    virtual void OnGroundHit(Collider& hitCollider, const glm::vec3& hitNormal,
+                             const glm::vec3& hitPoint, HitStabilityReport& hitStabilityReport) = 0;
+    virtual void OnMovementHit(Collider& hitCollider, const glm::vec3& hitNormal,
+                               const glm::vec3& hitPoint,
                                HitStabilityReport& hitStabilityReport) = 0;
     virtual void ProcessHitStabilityReport(Collider& hitCollider, const glm::vec3& hitNormal,
-                                           const glm::vec3& hitPoint, const glm::vec3& atCharacterPosition,
+                                           const glm::vec3& hitPoint,
+                                           const glm::vec3& atCharacterPosition,
                                            const glm::quat& atCharacterRotation,
                                            HitStabilityReport& hitStabilityReport) = 0;
     virtual void OnDiscreteCollisionDetected(Collider& hitCollider) = 0;

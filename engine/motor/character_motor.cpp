@@ -37,7 +37,9 @@ MotorCapsule CharacterMotor::Capsule() const {
     return m;
 }
 
-void CharacterMotor::Awake() { physics_ = world().Get<PhysicsWorld>(); }
+void CharacterMotor::Awake() {
+    physics_ = world().Get<PhysicsWorld>();
+}
 
 void CharacterMotor::OnEnable() {
     poseKnown_ = false;
@@ -47,7 +49,8 @@ void CharacterMotor::OnEnable() {
 void CharacterMotor::AdoptTransform() {
     const glm::vec3 p = transform().position();
     const glm::quat q = transform().rotation();
-    if (poseKnown_ && glm::length(p - writtenPosition_) <= 1e-5f && AngleBetween(q, writtenRotation_) <= 1e-3f)
+    if (poseKnown_ && glm::length(p - writtenPosition_) <= 1e-5f &&
+        AngleBetween(q, writtenRotation_) <= 1e-3f)
         return;
     position_ = fromPosition_ = writtenPosition_ = p;
     rotation_ = fromRotation_ = writtenRotation_ = q;
@@ -79,21 +82,26 @@ void CharacterMotor::SetPositionAndRotation(const glm::vec3& position, const glm
     WriteTransform(position_, rotation_);
 }
 
-void CharacterMotor::ForceUnground(float time) { ungroundTime_ = std::max(ungroundTime_, time); }
+void CharacterMotor::ForceUnground(float time) {
+    ungroundTime_ = std::max(ungroundTime_, time);
+}
 
 bool CharacterMotor::ValidCollider(Collider& c) {
     if (auto* ctrl = CharacterController) return ctrl->IsColliderValidForCollisions(c);
     return true;
 }
 
-void CharacterMotor::FixedUpdate() { Step(world().time().deltaTime); }
+void CharacterMotor::FixedUpdate() {
+    Step(world().time().deltaTime);
+}
 
 void CharacterMotor::Update() {
     if (!interpolate || !poseKnown_) return;
     const Time& t = world().time();
     if (t.fixedDeltaTime <= 0) return;
     const float alpha = std::clamp((t.time - t.fixedTime) / t.fixedDeltaTime, 0.f, 1.f);
-    WriteTransform(glm::mix(fromPosition_, position_, alpha), glm::slerp(fromRotation_, rotation_, alpha));
+    WriteTransform(glm::mix(fromPosition_, position_, alpha),
+                   glm::slerp(fromRotation_, rotation_, alpha));
 }
 
 void CharacterMotor::Step(float deltaTime) {
@@ -108,7 +116,8 @@ void CharacterMotor::Step(float deltaTime) {
 
     std::optional<MotorQueries> queries;
     if (physics_)
-        queries.emplace(*physics_, gameObject(), collidableLayers.value, [this](Collider& c) { return ValidCollider(c); });
+        queries.emplace(*physics_, gameObject(), collidableLayers.value,
+                        [this](Collider& c) { return ValidCollider(c); });
     const MotorQueries* q = queries ? &*queries : nullptr;
     const MotorCapsule capsule = Capsule();
 
@@ -128,8 +137,9 @@ void CharacterMotor::Step(float deltaTime) {
         if (IsFinite(rotation) && glm::dot(rotation, rotation) > 1e-12f)
             rotation_ = glm::normalize(rotation);
         else
-            world().log().Error("[CharacterMotor] " + gameObject().name() +
-                                ": refused a non-finite rotation from the controller, keeping the last one");
+            world().log().Error(
+                "[CharacterMotor] " + gameObject().name() +
+                ": refused a non-finite rotation from the controller, keeping the last one");
     }
     bool moveAllowed = true;
     if (auto* c = CharacterController) {
@@ -138,8 +148,9 @@ void CharacterMotor::Step(float deltaTime) {
         if (IsFinite(velocity)) {
             velocity_ = velocity;
         } else {
-            world().log().Error("[CharacterMotor] " + gameObject().name() +
-                                ": refused a non-finite velocity from the controller, the body stays where it was");
+            world().log().Error(
+                "[CharacterMotor] " + gameObject().name() +
+                ": refused a non-finite velocity from the controller, the body stays where it was");
             velocity_ = glm::vec3(0);
             moveAllowed = false;
         }
@@ -161,19 +172,23 @@ void CharacterMotor::Step(float deltaTime) {
 }
 
 void CharacterMotor::Depenetrate(const MotorQueries& q, const MotorCapsule& capsule) {
+    // Out of everything and back to the skin's gap: a sweep that starts
+    // closer than that may miss what it grazes.
     for (int i = 0; i < maxDecollisionIterations; ++i) {
         bool moved = false;
-        for (const Penetration& p : q.Overlaps(capsule, position_, rotation_)) {
+        for (const Penetration& p : q.Overlaps(capsule, position_, rotation_, skinWidth)) {
             if (p.depth <= 1e-4f || glm::dot(p.direction, p.direction) < 0.5f) continue;
-            position_ += p.direction * (p.depth + skinWidth);
+            position_ += p.direction * p.depth;
             moved = true;
         }
         if (!moved) break;
     }
 }
 
-HitStabilityReport CharacterMotor::EvaluateStability(const MotorQueries& q, const MotorCapsule& capsule,
-                                                     const glm::vec3& atPosition, const glm::vec3& normal,
+HitStabilityReport CharacterMotor::EvaluateStability(const MotorQueries& q,
+                                                     const MotorCapsule& capsule,
+                                                     const glm::vec3& atPosition,
+                                                     const glm::vec3& normal,
                                                      const glm::vec3& point, bool groundProbe,
                                                      glm::vec3* groundNormal) const {
     HitStabilityReport r;
@@ -192,13 +207,15 @@ HitStabilityReport CharacterMotor::EvaluateStability(const MotorQueries& q, cons
     if (glm::dot(out, out) > 0.5f) {
         // The surfaces just inside and just outside the hit.
         const float reach = (lowest - point.y) + kSideProbeReach;
-        if (q.Probe({point.x - out.x * kSideProbeOffset, lowest, point.z - out.z * kSideProbeOffset}, -kWorldUp,
-                    reach, h)) {
+        if (q.Probe(
+                {point.x - out.x * kSideProbeOffset, lowest, point.z - out.z * kSideProbeOffset},
+                -kWorldUp, reach, h)) {
             r.foundInnerNormal = true;
             r.innerNormal = h.normal;
         }
-        if (q.Probe({point.x + out.x * kSideProbeOffset, lowest, point.z + out.z * kSideProbeOffset}, -kWorldUp,
-                    reach, h)) {
+        if (q.Probe(
+                {point.x + out.x * kSideProbeOffset, lowest, point.z + out.z * kSideProbeOffset},
+                -kWorldUp, reach, h)) {
             r.foundOuterNormal = true;
             r.outerNormal = h.normal;
         }
@@ -208,12 +225,15 @@ HitStabilityReport CharacterMotor::EvaluateStability(const MotorQueries& q, cons
     r.ledgeDetected = innerStable != outerStable;
     r.distanceFromLedge = glm::length(Flatten(point - axis));
     if (!groundProbe) {
-        r.validStepDetected = outerStable && point.y - (lowest - capsule.radius) <= maxStepHeight + skinWidth;
+        r.validStepDetected =
+            outerStable && point.y - (lowest - capsule.radius) <= maxStepHeight + skinWidth;
         return r;
     }
     // Walkable ground right under the axis, within the probe's reach: the
     // capsule stands on it and merely touches an edge beside it.
-    const float probe = lastGrounding_.isStableOnGround ? std::max(groundSnapDistance, skinWidth * 2) : skinWidth * 2;
+    const float probe = lastGrounding_.isStableOnGround
+                            ? std::max(groundSnapDistance, skinWidth * 2)
+                            : skinWidth * 2;
     if (q.Probe({axis.x, lowest, axis.z}, -kWorldUp, capsule.radius + probe + skinWidth, h) &&
         IsStableOnNormal(h.normal)) {
         r.isStable = true;
@@ -234,14 +254,18 @@ void CharacterMotor::ProbeGround(const MotorQueries& q, const MotorCapsule& caps
         grounding_ = s;
         return;
     }
-    const float probe = lastGrounding_.isStableOnGround ? std::max(groundSnapDistance, skinWidth * 2) : skinWidth * 2;
+    const float probe = lastGrounding_.isStableOnGround
+                            ? std::max(groundSnapDistance, skinWidth * 2)
+                            : skinWidth * 2;
     RaycastHit hit;
     if (q.Sweep(capsule, position_, rotation_, -kWorldUp, probe + skinWidth, hit)) {
         glm::vec3 groundNormal;
-        HitStabilityReport r = EvaluateStability(q, capsule, position_, hit.normal, hit.point, true, &groundNormal);
+        HitStabilityReport r =
+            EvaluateStability(q, capsule, position_, hit.normal, hit.point, true, &groundNormal);
         if (auto* c = CharacterController) c->OnGroundHit(*hit.collider, hit.normal, hit.point, r);
         if (auto* c = CharacterController)
-            c->ProcessHitStabilityReport(*hit.collider, hit.normal, hit.point, position_, rotation_, r);
+            c->ProcessHitStabilityReport(*hit.collider, hit.normal, hit.point, position_, rotation_,
+                                         r);
         s.foundAnyGround = true;
         s.isStableOnGround = r.isStable;
         s.groundNormal = r.isStable ? groundNormal : hit.normal;
@@ -252,7 +276,8 @@ void CharacterMotor::ProbeGround(const MotorQueries& q, const MotorCapsule& caps
     grounding_ = s;
 }
 
-bool CharacterMotor::TryStepUp(const MotorQueries& q, const MotorCapsule& capsule, const glm::vec3& horizontal) {
+bool CharacterMotor::TryStepUp(const MotorQueries& q, const MotorCapsule& capsule,
+                               const glm::vec3& horizontal) {
     const float len = glm::length(horizontal);
     if (len < 1e-5f || maxStepHeight <= skinWidth) return false;
     const glm::vec3 dir = horizontal / len;
@@ -297,11 +322,13 @@ void CharacterMotor::Move(const MotorQueries& q, const MotorCapsule& capsule, fl
         position_ += dir * travel;
         remaining = dir * (dist - travel);
 
-        HitStabilityReport r = EvaluateStability(q, capsule, position_, hit.normal, hit.point, false);
+        HitStabilityReport r =
+            EvaluateStability(q, capsule, position_, hit.normal, hit.point, false);
         Collider& hitCollider = *hit.collider;
         if (auto* c = CharacterController) c->OnMovementHit(hitCollider, hit.normal, hit.point, r);
         if (auto* c = CharacterController)
-            c->ProcessHitStabilityReport(hitCollider, hit.normal, hit.point, position_, rotation_, r);
+            c->ProcessHitStabilityReport(hitCollider, hit.normal, hit.point, position_, rotation_,
+                                         r);
 
         glm::vec3 n = hit.normal;
         if (r.isStable && !MustUnground()) {

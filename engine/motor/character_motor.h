@@ -38,7 +38,7 @@ void RegisterMotorTypes(TypeRegistry& types);
 
 class CharacterMotor : public Component {
     ENG_TYPE(CharacterMotor, Component)
-public:
+  public:
     // The controller the motor calls; read anew for every callback, may be
     // replaced at any time (also from inside a callback). Not owned.
     ICharacterController* CharacterController = nullptr;
@@ -108,20 +108,23 @@ public:
     void Update() override;
 
     static void Reflect(Fields<CharacterMotor>& f) {
-        f("capsuleRadius", &CharacterMotor::capsuleRadius)("capsuleHeight", &CharacterMotor::capsuleHeight)(
-            "capsuleYOffset", &CharacterMotor::capsuleYOffset)("maxStableSlopeAngle",
-                                                               &CharacterMotor::maxStableSlopeAngle)(
-            "maxStepHeight", &CharacterMotor::maxStepHeight)("stepHandling", &CharacterMotor::stepHandling)(
+        f("capsuleRadius", &CharacterMotor::capsuleRadius)(
+            "capsuleHeight", &CharacterMotor::capsuleHeight)("capsuleYOffset",
+                                                             &CharacterMotor::capsuleYOffset)(
+            "maxStableSlopeAngle", &CharacterMotor::maxStableSlopeAngle)(
+            "maxStepHeight", &CharacterMotor::maxStepHeight)("stepHandling",
+                                                             &CharacterMotor::stepHandling)(
             "maxStableDistanceFromLedge", &CharacterMotor::maxStableDistanceFromLedge)(
-            "groundSnapDistance", &CharacterMotor::groundSnapDistance)("skinWidth", &CharacterMotor::skinWidth)(
-            "maxMovementIterations", &CharacterMotor::maxMovementIterations)(
+            "groundSnapDistance", &CharacterMotor::groundSnapDistance)(
+            "skinWidth", &CharacterMotor::skinWidth)("maxMovementIterations",
+                                                     &CharacterMotor::maxMovementIterations)(
             "maxDecollisionIterations", &CharacterMotor::maxDecollisionIterations)(
             "collidableLayers", &CharacterMotor::collidableLayers)(
             "discreteCollisionEvents", &CharacterMotor::discreteCollisionEvents)(
             "interpolate", &CharacterMotor::interpolate);
     }
 
-private:
+  private:
     static constexpr float kTimeEpsilon = 1e-5f;
 
     void AdoptTransform();

@@ -11,7 +11,9 @@ MotorCapsule MotorCapsule::From(const CapsuleCollider& c) {
     m.radius = c.radius();
     m.height = c.height();
     m.center = c.center();
-    m.axis = c.direction() == 0 ? glm::vec3(1, 0, 0) : c.direction() == 2 ? glm::vec3(0, 0, 1) : glm::vec3(0, 1, 0);
+    m.axis = c.direction() == 0   ? glm::vec3(1, 0, 0)
+             : c.direction() == 2 ? glm::vec3(0, 0, 1)
+                                  : glm::vec3(0, 1, 0);
     return m;
 }
 

@@ -18,7 +18,9 @@ inline glm::vec3 ProjectOnPlane(const glm::vec3& v, const glm::vec3& planeNormal
 }
 
 // The vector with its vertical part removed.
-inline glm::vec3 Flatten(const glm::vec3& v) { return {v.x, 0, v.z}; }
+inline glm::vec3 Flatten(const glm::vec3& v) {
+    return {v.x, 0, v.z};
+}
 
 // `v` normalised, or zero when it is shorter than `epsilon`.
 inline glm::vec3 SafeNormalize(const glm::vec3& v, float epsilon = 1e-5f) {

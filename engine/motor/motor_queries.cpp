@@ -10,7 +10,9 @@ constexpr int kMaxRejectedHits = 4;
 constexpr float kProbeRadius = 0.005f;
 }  // namespace
 
-bool MotorQueries::Accept(Collider* c) const { return c && (!filter_ || filter_(*c)); }
+bool MotorQueries::Accept(Collider* c) const {
+    return c && (!filter_ || filter_(*c));
+}
 
 bool MotorQueries::SweepEnds(const glm::vec3& bottom, const glm::vec3& top, float radius,
                              const glm::vec3& direction, float distance, RaycastHit& hit) const {
@@ -20,8 +22,8 @@ bool MotorQueries::SweepEnds(const glm::vec3& bottom, const glm::vec3& top, floa
     float travelled = 0;
     for (int i = 0; i <= kMaxRejectedHits; ++i) {
         const glm::vec3 offset = direction * travelled;
-        if (!physics_.SweepCapsule(bottom + offset, top + offset, radius, direction, distance - travelled, &hit,
-                                   mask_, &self_))
+        if (!physics_.SweepCapsule(bottom + offset, top + offset, radius, direction,
+                                   distance - travelled, &hit, mask_, &self_))
             return false;
         if (Accept(hit.collider)) {
             hit.distance += travelled;
@@ -33,8 +35,9 @@ bool MotorQueries::SweepEnds(const glm::vec3& bottom, const glm::vec3& top, floa
     return false;
 }
 
-bool MotorQueries::Sweep(const MotorCapsule& capsule, const glm::vec3& position, const glm::quat& rotation,
-                         const glm::vec3& direction, float distance, RaycastHit& hit) const {
+bool MotorQueries::Sweep(const MotorCapsule& capsule, const glm::vec3& position,
+                         const glm::quat& rotation, const glm::vec3& direction, float distance,
+                         RaycastHit& hit) const {
     if (!(distance > 0)) return false;
     glm::vec3 bottom, top;
     capsule.Ends(position, rotation, bottom, top);
@@ -47,11 +50,13 @@ bool MotorQueries::Probe(const glm::vec3& origin, const glm::vec3& direction, fl
     return SweepEnds(origin, origin, kProbeRadius, direction, distance, hit);
 }
 
-std::vector<Penetration> MotorQueries::Overlaps(const MotorCapsule& capsule, const glm::vec3& position,
+std::vector<Penetration> MotorQueries::Overlaps(const MotorCapsule& capsule,
+                                                const glm::vec3& position,
                                                 const glm::quat& rotation, float inflate) const {
     glm::vec3 bottom, top;
     capsule.Ends(position, rotation, bottom, top);
-    std::vector<Penetration> out = physics_.ComputePenetration(bottom, top, capsule.radius + inflate, mask_, &self_);
+    std::vector<Penetration> out =
+        physics_.ComputePenetration(bottom, top, capsule.radius + inflate, mask_, &self_);
     std::erase_if(out, [this](const Penetration& p) { return !Accept(p.collider); });
     return out;
 }

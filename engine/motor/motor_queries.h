@@ -17,7 +17,7 @@ class Object;
 class PhysicsWorld;
 
 class MotorQueries {
-public:
+  public:
     using Filter = std::function<bool(Collider&)>;
 
     MotorQueries(PhysicsWorld& physics, const Object& self, int layerMask, Filter filter)
@@ -28,15 +28,16 @@ public:
     bool Sweep(const MotorCapsule& capsule, const glm::vec3& position, const glm::quat& rotation,
                const glm::vec3& direction, float distance, RaycastHit& hit) const;
     // First accepted hit of a thin probe from `origin` along `direction` (unit).
-    bool Probe(const glm::vec3& origin, const glm::vec3& direction, float distance, RaycastHit& hit) const;
+    bool Probe(const glm::vec3& origin, const glm::vec3& direction, float distance,
+               RaycastHit& hit) const;
     // Accepted colliders the capsule (grown by `inflate`) overlaps, with the way out.
     std::vector<Penetration> Overlaps(const MotorCapsule& capsule, const glm::vec3& position,
                                       const glm::quat& rotation, float inflate = 0) const;
 
-private:
+  private:
     bool Accept(Collider* c) const;
-    bool SweepEnds(const glm::vec3& bottom, const glm::vec3& top, float radius, const glm::vec3& direction,
-                   float distance, RaycastHit& hit) const;
+    bool SweepEnds(const glm::vec3& bottom, const glm::vec3& top, float radius,
+                   const glm::vec3& direction, float distance, RaycastHit& hit) const;
 
     PhysicsWorld& physics_;
     const Object& self_;

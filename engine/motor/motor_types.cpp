@@ -3,6 +3,8 @@
 
 namespace eng {
 
-void RegisterMotorTypes(TypeRegistry& types) { types.Register<CharacterMotor>(); }
+void RegisterMotorTypes(TypeRegistry& types) {
+    types.Register<CharacterMotor>();
+}
 
 }  // namespace eng

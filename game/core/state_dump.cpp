@@ -1,6 +1,11 @@
 #include "core/state_dump.h"
 
+#include "armor/armor_suit_handler.h"
+#include "combat/damageable.h"
 #include "core/data_manager.h"
+#include "motor/character_motor.h"
+#include "player/state_controller_manager.h"
+#include "player/state_player_manager.h"
 #include "core/game.h"
 #include "core/map.h"
 #include "player/player_tps.h"
@@ -33,12 +38,17 @@ nlohmann::json BuildStateDump(eng::World& world) {
         glm::vec3 pos = pl->transform().position();
         p = json::object();
         p["position"] = {pos.x, pos.y, pos.z};
-        p["playerState"] = nullptr;
-        p["controllerState"] = nullptr;
-        p["life"] = nullptr;
-        p["lifeMax"] = nullptr;
-        p["grounded"] = nullptr;
-        p["wearingArmor"] = nullptr;
+        auto* psm = pl->playerStateManager();
+        auto* csm = pl->controllerStateManager();
+        auto* motor = pl->characterMotor();
+        auto* armor = pl->armorSuitHandler();
+        auto* life = pl->gameObject().GetComponent<Damageable>();
+        p["playerState"] = psm ? json(std::string(EnumName(psm->CurrentStateEnum))) : json(nullptr);
+        p["controllerState"] = csm ? json(std::string(EnumName(csm->CurrentStateEnum))) : json(nullptr);
+        p["life"] = life ? json(life->Life()) : json(nullptr);
+        p["lifeMax"] = life ? json(life->LifeMax()) : json(nullptr);
+        p["grounded"] = motor ? json(motor->IsStableOnGround()) : json(nullptr);
+        p["wearingArmor"] = armor ? json(armor->IsWearingArmor()) : json(nullptr);
     }
     d["player"] = p;
 

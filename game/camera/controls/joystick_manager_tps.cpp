@@ -1,0 +1,48 @@
+#include "camera/controls/joystick_manager_tps.h"
+
+#include "camera/controls/singleton_slot.h"
+#include "player/player_tps.h"
+#include "player/state_controller_manager.h"
+#include "scene/object.h"
+
+namespace {
+eng::Ref<JoystickManagerTPS>& Slot() {
+    static eng::Ref<JoystickManagerTPS> slot;
+    return slot;
+}
+}  // namespace
+
+JoystickManagerTPS* JoystickManagerTPS::Instance() { return Slot().get(); }
+
+void JoystickManagerTPS::Awake() {
+    KSBehaviour::Awake();
+    ClaimSingletonSlot(Slot(), this, "JoystickManagerTPS");
+    if (eng::Joystick* j = fullscreenJoystick.get()) j->gameObject().SetActive(false);
+    if (!swipeInput)
+        if (eng::SwipeArea* a = cameraSwipeArea.get())
+            swipeInput = eng::RefOf(a->gameObject().GetComponent<SwipeInput>());
+    LinkPlayer();
+}
+
+void JoystickManagerTPS::Start() { LinkPlayer(); }
+
+// The player may be built after the HUD (a respawned or rebuilt player).
+void JoystickManagerTPS::Update() { LinkPlayer(); }
+
+void JoystickManagerTPS::LinkPlayer() {
+    if (Instance() != this || !moveJoystick) return;
+    PlayerTPS* p = player();
+    StateControllerManager* controllers = p ? p->controllerStateManager() : nullptr;
+    if (controllers && !controllers->moveJoystick) controllers->moveJoystick = moveJoystick;
+}
+
+glm::vec2 JoystickManagerTPS::Direction() const {
+    eng::Joystick* j = moveJoystick.get();
+    return j && j->isActiveAndEnabled() ? j->Direction() : glm::vec2(0);
+}
+
+void JoystickManagerTPS::SetControlsEnabled(bool enabled) {
+    if (eng::Joystick* j = moveJoystick.get()) j->setEnabled(enabled);
+    if (eng::SwipeArea* a = cameraSwipeArea.get()) a->setEnabled(enabled);
+    if (SwipeInput* s = swipeInput.get()) s->setEnabled(enabled);
+}
