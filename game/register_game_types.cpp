@@ -5,6 +5,7 @@
 #include "camera/camera_types.h"
 #include "combat/register_combat_types.h"
 #include "motor/character_motor.h"
+#include "nav/nav_types.h"
 #include "physics/physics_world.h"
 #include "player/register_player_types.h"
 #include "render/render_types.h"
@@ -19,6 +20,7 @@ void RegisterGameTypes(eng::TypeRegistry& types) {
     eng::RegisterAnimTypes(types);
     eng::RegisterAudioTypes(types);
     eng::RegisterMotorTypes(types);
+    eng::RegisterNavTypes(types);
     eng::RegisterCameraTypes(types);
     eng::RegisterPhysicsTypes(types);
     eng::RegisterRenderTypes(types);
