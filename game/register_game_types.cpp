@@ -3,6 +3,7 @@
 #include "anim/animator.h"
 #include "audio/audio_system.h"
 #include "camera/camera_types.h"
+#include "camera/controls/register_controls_types.h"
 #include "combat/register_combat_types.h"
 #include "motor/character_motor.h"
 #include "nav/nav_types.h"
@@ -31,4 +32,5 @@ void RegisterGameTypes(eng::TypeRegistry& types) {
     RegisterCombatTypes(types);
     RegisterSkillTypes(types);
     RegisterPlayerTypes(types);
+    RegisterControlsTypes(types);
 }

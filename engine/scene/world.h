@@ -83,6 +83,14 @@ public:
         serviceOrder_.push_back(s);
         return ref;
     }
+    // Drops the service of type S if `owner` is the registered one (or any, when null).
+    template <class S>
+    void Remove(const S* owner = nullptr) {
+        auto it = services_.find(std::type_index(typeid(S)));
+        if (it == services_.end() || (owner && it->second.get() != owner)) return;
+        std::erase(serviceOrder_, it->second);
+        services_.erase(it);
+    }
     // Systems run at the stages they are registered for, in registration order.
     void AddSystem(Stage stage, System* system);
     void RemoveSystem(System* system);

@@ -19,9 +19,13 @@ void Show(eng::Button* b, bool shown) {
 }
 }  // namespace
 
-ButtonManagerTPS* ButtonManagerTPS::Instance() { return Slot().get(); }
+ButtonManagerTPS* ButtonManagerTPS::Instance() {
+    return Slot().get();
+}
 
-void ButtonManagerTPS::InitSingleton() { ClaimSingletonSlot(Slot(), this, "ButtonManagerTPS"); }
+void ButtonManagerTPS::InitSingleton() {
+    ClaimSingletonSlot(Slot(), this, "ButtonManagerTPS");
+}
 
 void ButtonManagerTPS::Awake() {
     KSBehaviour::Awake();
@@ -39,7 +43,8 @@ void ButtonManagerTPS::WireClicks() {
         ButtonEventHandler* h = HoldHandlerOf(kind);
         if (!h) continue;
         const int slot = SkillSlotOf(kind);
-        h->onPointerDown.AddListener([this, slot] { OnSkillUseIntention.Invoke(slot, true); }, this);
+        h->onPointerDown.AddListener([this, slot] { OnSkillUseIntention.Invoke(slot, true); },
+                                     this);
         h->onPointerUp.AddListener([this, slot] { OnSkillUseIntention.Invoke(slot, false); }, this);
     }
 }
@@ -89,16 +94,21 @@ void ButtonManagerTPS::OnPlayerStateChange(EPlayerState newPlayerState) {
             Show(bCrouch.get(), true);
             Show(bJump.get(), false);
             break;
-        default: break;  // NONE, Gliding: as they were
+        default:
+            break;  // NONE, Gliding: as they were
     }
 }
 
 eng::Button* ButtonManagerTPS::ButtonOf(HudButton b) const {
     switch (b) {
-        case HudButton::Jump: return bJump.get();
-        case HudButton::Crouch: return bCrouch.get();
-        case HudButton::Interact: return bInterract.get();
-        case HudButton::Lock: return bLock.get();
+        case HudButton::Jump:
+            return bJump.get();
+        case HudButton::Crouch:
+            return bCrouch.get();
+        case HudButton::Interact:
+            return bInterract.get();
+        case HudButton::Lock:
+            return bLock.get();
         default: {
             ButtonEventHandler* h = HoldHandlerOf(b);
             return h ? h->btn.get() : nullptr;
@@ -108,10 +118,14 @@ eng::Button* ButtonManagerTPS::ButtonOf(HudButton b) const {
 
 ButtonEventHandler* ButtonManagerTPS::HoldHandlerOf(HudButton b) const {
     switch (b) {
-        case HudButton::Attack: return bBaseAttack.get();
-        case HudButton::Skill1: return bAttack1.get();
-        case HudButton::Skill2: return bAttack2.get();
-        default: return nullptr;
+        case HudButton::Attack:
+            return bBaseAttack.get();
+        case HudButton::Skill1:
+            return bAttack1.get();
+        case HudButton::Skill2:
+            return bAttack2.get();
+        default:
+            return nullptr;
     }
 }
 

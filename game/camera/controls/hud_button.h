@@ -23,5 +23,8 @@ constexpr bool IsHoldButton(HudButton b) {
 // The skill slot a fire button asks for (0 base attack, 1 and 2 the equipped
 // skills), or -1 for the other buttons.
 constexpr int SkillSlotOf(HudButton b) {
-    return b == HudButton::Attack ? 0 : b == HudButton::Skill1 ? 1 : b == HudButton::Skill2 ? 2 : -1;
+    return b == HudButton::Attack   ? 0
+           : b == HudButton::Skill1 ? 1
+           : b == HudButton::Skill2 ? 2
+                                    : -1;
 }

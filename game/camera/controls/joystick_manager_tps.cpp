@@ -12,7 +12,9 @@ eng::Ref<JoystickManagerTPS>& Slot() {
 }
 }  // namespace
 
-JoystickManagerTPS* JoystickManagerTPS::Instance() { return Slot().get(); }
+JoystickManagerTPS* JoystickManagerTPS::Instance() {
+    return Slot().get();
+}
 
 void JoystickManagerTPS::Awake() {
     KSBehaviour::Awake();
@@ -24,10 +26,14 @@ void JoystickManagerTPS::Awake() {
     LinkPlayer();
 }
 
-void JoystickManagerTPS::Start() { LinkPlayer(); }
+void JoystickManagerTPS::Start() {
+    LinkPlayer();
+}
 
 // The player may be built after the HUD (a respawned or rebuilt player).
-void JoystickManagerTPS::Update() { LinkPlayer(); }
+void JoystickManagerTPS::Update() {
+    LinkPlayer();
+}
 
 void JoystickManagerTPS::LinkPlayer() {
     if (Instance() != this || !moveJoystick) return;

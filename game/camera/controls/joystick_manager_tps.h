@@ -40,8 +40,8 @@ class JoystickManagerTPS : public KSBehaviour {
     void Update() override;
 
     static void Reflect(eng::Fields<JoystickManagerTPS>& f) {
-        f("cameraSwipeArea", &JoystickManagerTPS::cameraSwipeArea)(
-            "swipeInput", &JoystickManagerTPS::swipeInput);
+        f("cameraSwipeArea", &JoystickManagerTPS::cameraSwipeArea)("swipeInput",
+                                                                   &JoystickManagerTPS::swipeInput);
         f("moveJoystick", &JoystickManagerTPS::moveJoystick)(
             "fullscreenJoystick", &JoystickManagerTPS::fullscreenJoystick);
     }
