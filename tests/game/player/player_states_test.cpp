@@ -197,6 +197,8 @@ TEST_F(PlayerTest, ButtonsWithNoCurrentStateDoNothing) {
 
 TEST_F(PlayerTest, KeyboardJumpsAndCrouches) {
     Spawn({0, 0.01f, 0});
+    // The keys are read here only in scenes without the HUD, which owns them otherwise.
+    actions->readKeys = true;
     armor->EquipArmor(true);
     Frames(2);
     input().SetKey("Space", true);
