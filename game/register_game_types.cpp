@@ -1,20 +1,24 @@
 #include "register_game_types.h"
 
 #include "anim/animator.h"
+#include "armor/register_armor_types.h"
 #include "audio/audio_system.h"
 #include "camera/camera_types.h"
 #include "camera/controls/register_controls_types.h"
+#include "camera/register_camera_types.h"
+#include "combat/enemies/register_enemy_types.h"
 #include "combat/register_combat_types.h"
+#include "core/register_core_types.h"
 #include "motor/character_motor.h"
 #include "nav/nav_types.h"
 #include "physics/physics_world.h"
 #include "player/register_player_types.h"
 #include "render/render_types.h"
+#include "services/register_services_types.h"
+#include "skills/register_skill_types.h"
+#include "skills/ui/register_fire_types.h"
 #include "spline/spline_types.h"
 #include "ui/ui_system.h"
-#include "core/register_core_types.h"
-#include "skills/register_skill_types.h"
-#include "services/register_services_types.h"
 
 void RegisterGameTypes(eng::TypeRegistry& types) {
     // The engine types that game content names.
@@ -30,7 +34,11 @@ void RegisterGameTypes(eng::TypeRegistry& types) {
     RegisterCoreTypes(types);
     RegisterServicesTypes(types);
     RegisterCombatTypes(types);
+    RegisterEnemyTypes(types);
     RegisterSkillTypes(types);
     RegisterPlayerTypes(types);
     RegisterControlsTypes(types);
+    RegisterArmorTypes(types);
+    RegisterCameraGameTypes(types);
+    RegisterFireTypes(types);
 }

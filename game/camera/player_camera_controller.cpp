@@ -1,15 +1,92 @@
 #include "camera/player_camera_controller.h"
 
-#include "camera/framing_follower.h"
+#include <algorithm>
+
+#include "camera/cam.h"
+#include "camera/camera_swipe_area.h"
+#include "camera/orbit_angles.h"
+#include "motor/motor_math.h"
+#include "player/player_tps.h"
+#include "player/state_controller_manager.h"
+#include "player/state_player_manager.h"
 #include "scene/object.h"
 
 void PlayerCameraController::Start() {
-    if (auto* f = gameObject().GetComponent<eng::FramingFollower>())
-        _baseDistance = f->cameraDistance;
+    // Signed pitch from the start: a scene tilted up reads -10, not 350.
+    const glm::vec3 e = OrbitAngles::FromEngine(transform().eulerAngles());
+    _eulerAngles = e;
+    _targetAngle = {e.y, e.x};
+    _defaultOffsetY = e.x;
+    _vcam = eng::RefOf(gameObject().GetComponent<eng::VirtualCamera>());
+    _transposer = eng::RefOf(gameObject().GetComponent<eng::FramingFollower>());
+    timeToEnableAutoRotation = 5;
+    // A distance asked for before this frame already sits in the follower.
+    if (eng::FramingFollower* f = _transposer.get()) _baseDistance = f->cameraDistance;
+}
+
+bool PlayerCameraController::PlayerOnFoot() const {
+    PlayerTPS* p = player();
+    StatePlayerManager* m = p ? p->playerStateManager() : nullptr;
+    return m && m->CurrentStateEnum == EPlayerState::Default;
+}
+
+float PlayerCameraController::StickSideways() const {
+    PlayerTPS* p = player();
+    StateControllerManager* m = p ? p->controllerStateManager() : nullptr;
+    return m ? m->moveInputRawJoystick.x : 0.f;
+}
+
+void PlayerCameraController::Update() {
+    const eng::Time& time = world().time();
+    const float dt = time.deltaTime;
+    if (!swipeArea) swipeArea = eng::RefOf(CameraSwipeArea::Find(world()));
+    CameraSwipeArea* area = swipeArea.get();
+    const glm::vec2 input = area ? area->input() : glm::vec2(0);
+    const bool held = area && area->isInputHeld;
+    const float lastRelease = area ? area->timeSinceLastInput : 0.f;
+
+    _targetAngle += input * inputFactor;
+
+    timeSinceSwipeAreaUntouched = held ? 0.f : timeSinceSwipeAreaUntouched + dt;
+
+    if (PlayerOnFoot() && timeSinceSwipeAreaUntouched > timeToEnableAutoRotation) {
+        _targetAngle.x += StickSideways() * rotSpeed * dt;
+        if (!held && lastRelease < time.time - resetTime) _targetAngle.y = _defaultOffsetY;
+    }
+
+    _targetAngle.y = std::clamp(_targetAngle.y, -kPitchLimit, kPitchLimit);
+
+    const float t = std::clamp(dt * kFollowRate, 0.f, 1.f);
+    _eulerAngles.x += (_targetAngle.y - _eulerAngles.x) * t;
+    _eulerAngles.y += (_targetAngle.x - _eulerAngles.y) * t;
+    _eulerAngles.z += (0.f - _eulerAngles.z) * t;
+
+    transform().setEulerAngles(_eulerAngles);
+    if (eng::FramingFollower* f = _transposer.get()) f->cameraDistance = _baseDistance;
+}
+
+void PlayerCameraController::SetRotation(const glm::vec3& newAngle) {
+    // Engine angles arrive in 0..360: pitch and roll are made signed here.
+    _eulerAngles = OrbitAngles::FromEngine(newAngle);
+    _targetAngle = {_eulerAngles.y, _eulerAngles.x};
+}
+
+void PlayerCameraController::SetForward(const glm::vec3& forwardVector) {
+    const glm::vec3 e = OrbitAngles::FromEngine(eng::QuatToEuler(eng::LookRotation(forwardVector)));
+    _eulerAngles = {_defaultOffsetY, e.y, e.z};
+    _targetAngle = {e.y, _defaultOffsetY};
+}
+
+void PlayerCameraController::ApplyCameraRotation() {
+    CamTPS* c = cam();
+    eng::Camera* engineCamera = c && c->ksCamera ? c->ksCamera.get() : eng::Camera::main(world());
+    if (!engineCamera) return;
+    SetForward(eng::Flatten(engineCamera->transform().forward()));
 }
 
 void PlayerCameraController::SetCamDistance(float desiredDist) {
     _baseDistance = desiredDist;
+    // Into the follower too, so a call before the first frame is what Start reads.
     if (auto* f = gameObject().GetComponent<eng::FramingFollower>())
         f->cameraDistance = desiredDist;
 }

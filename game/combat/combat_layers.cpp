@@ -7,5 +7,6 @@ void NameLayers() {
     eng::LayerMask::SetLayerName(kPlayer, "Player");
     eng::LayerMask::SetLayerName(kEnemy, "Enemy");
     eng::LayerMask::SetLayerName(kProjectile, "Projectile");
+    eng::LayerMask::SetLayerName(kKillFloor, "KillFloor");
 }
 }  // namespace CombatLayers

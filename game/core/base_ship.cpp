@@ -1,14 +1,19 @@
 #include "core/base_ship.h"
 
+#include "core/base_ship_console.h"
 #include "core/data_manager.h"
 #include "core/game.h"
 
 void BaseShip::Reflect(eng::Fields<BaseShip>& f) {
-    f("levelToUnlock_Shop", &BaseShip::levelToUnlock_Shop)("levelToUnlock_Modules", &BaseShip::levelToUnlock_Modules)(
-        "levelToUnlock_Armors", &BaseShip::levelToUnlock_Armors)(
-        "levelToUnlock_RaceWithChallenger", &BaseShip::levelToUnlock_RaceWithChallenger)("shop", &BaseShip::shop)(
-        "skillBinding", &BaseShip::skillBinding)("modules", &BaseShip::modules)("armors", &BaseShip::armors)(
-        "raceChallenger", &BaseShip::raceChallenger)("questGiverPosition", &BaseShip::questGiverPosition);
+    f("levelToUnlock_Shop", &BaseShip::levelToUnlock_Shop)(
+        "levelToUnlock_Modules", &BaseShip::levelToUnlock_Modules)("levelToUnlock_Armors",
+                                                                   &BaseShip::levelToUnlock_Armors)(
+        "levelToUnlock_RaceWithChallenger", &BaseShip::levelToUnlock_RaceWithChallenger)(
+        "shop", &BaseShip::shop)("skillBinding", &BaseShip::skillBinding)(
+        "modules", &BaseShip::modules)("armors", &BaseShip::armors)("raceChallenger",
+                                                                    &BaseShip::raceChallenger)(
+        "questGiverPosition", &BaseShip::questGiverPosition)("_consoleChangeMap",
+                                                             &BaseShip::_consoleChangeMap);
 }
 
 void BaseShip::Awake() {

@@ -4,18 +4,22 @@
 
 #include "core/ks_behaviour.h"
 #include "events/event.h"
+#include "scene/ref_fields.h"
 
 class BaseShipConsole;
 
 class BaseShip : public KSBehaviour {
     ENG_TYPE(BaseShip, KSBehaviour)
-public:
+  public:
     int levelToUnlock_Shop = 0;
     int levelToUnlock_Modules = 0;
     int levelToUnlock_Armors = 4;
     int levelToUnlock_RaceWithChallenger = 6;
     eng::Ref<eng::Object> shop, skillBinding, modules, armors, raceChallenger;
     eng::Ref<eng::Object> questGiverPosition;
+    eng::Ref<BaseShipConsole> _consoleChangeMap;
+
+    BaseShipConsole* ConsoleChangeMap() const { return _consoleChangeMap.get(); }
 
     void Awake() override;
     void OnDestroy() override;
@@ -25,6 +29,6 @@ public:
 
     static void Reflect(eng::Fields<BaseShip>& f);
 
-private:
+  private:
     eng::ListenerId _resetListener = 0;
 };

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "combat/damageable.h"
+#include "core/base_ship.h"
+#include "core/game.h"
 #include "core/map_enemies.h"
 
 eng::Event<>& Map::OnEnemyCountChanged() {
@@ -11,7 +13,8 @@ eng::Event<>& Map::OnEnemyCountChanged() {
 }
 
 int Map::currentEnemyCount() const {
-    return int(std::count_if(_damageables.begin(), _damageables.end(), [](auto& r) { return bool(r); }));
+    return int(
+        std::count_if(_damageables.begin(), _damageables.end(), [](auto& r) { return bool(r); }));
 }
 
 void Map::Awake() {
@@ -21,6 +24,16 @@ void Map::Awake() {
             enemiesFolder = eng::RefOf(c.get());
             break;
         }
+}
+
+void Map::Start() {
+    eng::Object* giver = _questGiverToMoveToTheBase.get();
+    Game* g = game();
+    BaseShip* ship = g ? g->baseShip() : nullptr;
+    eng::Object* spot = ship ? ship->questGiverPosition.get() : nullptr;
+    if (giver && spot)
+        giver->transform().setPositionAndRotation(spot->transform().position(),
+                                                  spot->transform().rotation());
 }
 
 void Map::AddEnemy(Damageable* enemy) {

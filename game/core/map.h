@@ -11,11 +11,13 @@ class Damageable;
 
 class Map : public KSBehaviour {
     ENG_TYPE(Map, KSBehaviour)
-public:
+  public:
     // How many enemies were ever added; only grows.
     int totalEnemyCount = 0;
     // The direct child named "Enemies": spawners put new enemies under it.
     eng::Ref<eng::Object> enemiesFolder;
+    // A quest giver of this map that waits on the base ship (may be none).
+    eng::Ref<eng::Object> _questGiverToMoveToTheBase;
 
     // Raised whenever an enemy is added to or removed from the current map.
     static eng::Event<>& OnEnemyCountChanged();
@@ -28,10 +30,14 @@ public:
     void RemoveEnemy(Damageable* enemy, bool ignore = false);
 
     void Awake() override;
+    void Start() override;
     void OnDestroy() override;
 
-    static void Reflect(eng::Fields<Map>& f) { f("totalEnemyCount", &Map::totalEnemyCount); }
+    static void Reflect(eng::Fields<Map>& f) {
+        f("totalEnemyCount", &Map::totalEnemyCount)("_questGiverToMoveToTheBase",
+                                                    &Map::_questGiverToMoveToTheBase);
+    }
 
-private:
+  private:
     std::vector<eng::Ref<Damageable>> _damageables;
 };

@@ -7,6 +7,7 @@
 #include "player/animation_player_manager.h"
 #include "player/player_actions.h"
 #include "player/player_tps.h"
+#include "player/register_player_entity_types.h"
 #include "player/state_controller_manager.h"
 #include "player/state_player_manager.h"
 
@@ -21,4 +22,5 @@ void RegisterPlayerTypes(eng::TypeRegistry& types) {
     types.Register<PlayerCameraController>();
     types.Register<ArmorSetter>();
     types.Register<ArmorSuitHandler>();
+    RegisterPlayerEntityTypes(types);
 }

@@ -1,6 +1,7 @@
 #include "core/menus/menus.h"
 
 #include "core/game.h"
+#include "platform/input.h"
 #include "services/ks_manager.h"
 
 namespace {
@@ -21,22 +22,34 @@ void OpenSettings() {
 }
 }  // namespace
 
-void MenuHome::Update() { GoTo(Game::States::Playing); }
+void MenuHome::Update() {
+    GoTo(Game::States::Playing);
+}
 
 void MenuHome::LateUpdate() {
     KSManager* ks = ksManager();
-    if (ks && ks->noInternetManager && !(ks->adsManager && ks->adsManager->IsInterstitialOrRewardedVisible()))
+    if (ks && ks->noInternetManager &&
+        !(ks->adsManager && ks->adsManager->IsInterstitialOrRewardedVisible()))
         ks->noInternetManager->CheckInternet();
 }
 
 void MenuHome::OnPlay() {
     ThroughInterstitial([] { GoTo(Game::States::Playing); });
 }
-void MenuHome::OnSettings() { OpenSettings(); }
+void MenuHome::OnSettings() {
+    OpenSettings();
+}
 void MenuGame::OnBack() {
     ThroughInterstitial([] { GoTo(Game::States::Home); });
 }
-void MenuGame::OnSettings() { OpenSettings(); }
+void MenuGame::OnSettings() {
+    OpenSettings();
+}
+void MenuLose::Update() {
+    auto* keys = world().Get<eng::Input>();
+    if (keys && keys->GetKeyDown("Return")) OnRetry();
+}
+
 void MenuLose::OnRetry() {
     ThroughInterstitial([] { GoTo(Game::States::Home); });
 }

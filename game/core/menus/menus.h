@@ -6,7 +6,7 @@
 // Home: lasts one frame, then sets Playing again.
 class MenuHome : public KSBehaviour {
     ENG_TYPE(MenuHome, KSBehaviour)
-public:
+  public:
     void Update() override;
     void LateUpdate() override;
     void OnPlay();
@@ -16,21 +16,22 @@ public:
 // In game: back (to Home) and settings.
 class MenuGame : public KSBehaviour {
     ENG_TYPE(MenuGame, KSBehaviour)
-public:
+  public:
     void OnBack();
     void OnSettings();
 };
 
-// Lost: retry goes Home.
+// Lost: retry goes Home. On a keyboard, Return stands in for the retry button.
 class MenuLose : public KSBehaviour {
     ENG_TYPE(MenuLose, KSBehaviour)
-public:
+  public:
+    void Update() override;
     void OnRetry();
 };
 
 // Won: next goes Home.
 class MenuWin : public KSBehaviour {
     ENG_TYPE(MenuWin, KSBehaviour)
-public:
+  public:
     void OnNext();
 };

@@ -65,7 +65,7 @@ TEST_F(DamageZoneTest, ItsEffectOutlivesItUnderTheMap) {
 class DestroyableTest : public CombatWorld {
   protected:
     // The player: a PlayerTPS in the PLAYER slot that reports its flight.
-    class FlyingPlayer : public PlayerTPS, public IPlayerCombatState {
+    class FlyingPlayer : public PlayerTPS {
         ENG_TYPE(FlyingPlayer, PlayerTPS)
       public:
         bool flying = false;

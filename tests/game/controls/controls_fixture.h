@@ -18,6 +18,7 @@
 #include "player/state_player_manager.h"
 #include "resources/resources.h"
 #include "scene/world.h"
+#include "skills/ui/register_fire_types.h"
 #include "ui/rect_transform.h"
 #include "ui/ui_system.h"
 
@@ -33,6 +34,8 @@ class ControlsTest : public ::testing::Test {
         input->screenHeight = 1344;
         eng::UiSystem::Install(world_);
         RegisterControlsTypes(world_.types());
+        // The HUD's fire buttons carry the skill button and display types.
+        RegisterFireTypes(world_.types());
 
         eng::Object* p = world_.CreateObject("Player");
         player = p->AddComponent<PlayerTPS>();

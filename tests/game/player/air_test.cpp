@@ -141,7 +141,8 @@ TEST_F(PlayerTest, FlyingIntoAWalkableSlopeIsAPlacedLanding) {
     EXPECT_NEAR(glm::dot(motor->CharacterUp(), glm::vec3(0, 1, 0)), 1, 1e-3f);
     EXPECT_FALSE(controllers->state_Default.shouldLand);
     EXPECT_TRUE(animator->GetBool("Grounded"));
-    EXPECT_FLOAT_EQ(animation->oldVelocity.y, -12.1f);
+    // The frame's update read the remembered -12.1 before the end of the frame replaced it.
+    EXPECT_FLOAT_EQ(animator->GetFloat("PreviousVelY"), -12.1f);
     EXPECT_FALSE(animator->GetBool("IsFlying"));
     // And it stands there.
     Frames(5);
@@ -157,7 +158,7 @@ TEST_F(PlayerTest, SteepDiveOntoTheFloorSwitchesToWalkingWithoutPlacement) {
     actions->OnJumpPressed();
     for (int i = 0; i < 300 && players->CurrentStateEnum != EPlayerState::Default; ++i) Frame();
     EXPECT_EQ(players->CurrentStateEnum, EPlayerState::Default);
-    EXPECT_NE(animation->oldVelocity.y, -12.1f);
+    EXPECT_NE(animator->GetFloat("PreviousVelY"), -12.1f);
     Frames(60);
     EXPECT_TRUE(motor->IsStableOnGround());
 }

@@ -10,21 +10,12 @@
 namespace combat_test {
 namespace {
 
-// The player's side of the record: it writes its slots, empties them and
-// replays the record, as a respawn does.
+// The player with its skill manager on the same object: its respawn writes
+// its slots, empties them and replays the record.
 class SkilledPlayer : public PlayerTPS {
     ENG_TYPE(SkilledPlayer, PlayerTPS)
   public:
     SkillManager* skills = nullptr;
-    std::optional<std::vector<ESkill>> SkillSlotsForSave() const override {
-        return skills->GetSave();
-    }
-    void Respawn(const glm::vec3& position) override {
-        dataManager()->SavePlayerSkillManager();
-        skills->ResetManager();
-        PlayerTPS::Respawn(position);
-        if (auto saved = dataManager()->GetSkillManagerSave()) skills->LoadSave(*saved);
-    }
 };
 
 class SkillSaveTest : public SkillWorld {

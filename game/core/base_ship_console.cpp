@@ -1,0 +1,109 @@
+#include "core/base_ship_console.h"
+
+#include "core/data_manager.h"
+#include "core/game.h"
+#include "core/map.h"
+#include "core/resources_manager.h"
+#include "economy/ui_shop.h"
+#include "physics/collider.h"
+#include "physics/rigidbody.h"
+#include "player/player_tps.h"
+#include "services/ks_manager.h"
+#include "tween/transform_tweens.h"
+#include "tween/tween_system.h"
+#include "ui/ui_map_completed.h"
+
+namespace {
+SoundManager* Sounds() {
+    KSManager* ks = KSBehaviour::ksManager();
+    return ks ? ks->soundManager.get() : nullptr;
+}
+}  // namespace
+
+void BaseShipConsole::Start() {
+    Map::OnEnemyCountChanged().AddListener([this] { OnEnemyCountChange(); }, this);
+    _listening = true;
+}
+
+void BaseShipConsole::OnDestroy() {
+    KSBehaviour::OnDestroy();
+    if (_listening) Map::OnEnemyCountChanged().RemoveListener(this);
+    _press.Kill();
+}
+
+void BaseShipConsole::OnEnemyCountChange() {
+    Game* g = game();
+    Map* map = g ? g->map() : nullptr;
+    if (!map) return;
+    if (map->currentEnemyCount() > 0) {
+        DisableConsole();
+        return;
+    }
+    // One lighting per cleared map: later changes that still leave it empty
+    // do not replay the fanfare or the flight.
+    if (_enabled) return;
+    EnableConsole();
+    StartReturnFlight();
+}
+
+void BaseShipConsole::StartReturnFlight() {
+    if (PlayerTPS* p = player()) p->TeleportPlayerToBase();
+}
+
+void BaseShipConsole::EnableConsole() {
+    _enabled = true;
+    if (eng::Component* w = waypoint.get()) w->setEnabled(true);
+    if (KSBehaviour* banner = _textLevelComplete.get()) banner->Display();
+    for (float delay : {0.f, 0.25f, 0.5f})
+        InvokeCallback(delay, [] {
+            KSManager* ks = ksManager();
+            if (VibrationManager* v = ks ? ks->vibrationManager.get() : nullptr)
+                v->MediumImpact(0.03f, "");
+        });
+    if (SoundManager* s = Sounds()) s->PlayEffect("Win1", 1, "", 0.03f);
+}
+
+void BaseShipConsole::DisableConsole() {
+    _enabled = false;
+    if (eng::Component* w = waypoint.get()) w->setEnabled(false);
+}
+
+bool BaseShipConsole::IsPlayer(const eng::Collider& other) const {
+    PlayerTPS* p = player();
+    if (!p) return false;
+    if (&other.gameObject() == &p->gameObject()) return true;
+    const eng::Rigidbody* rb = other.attachedRigidbody();
+    return rb && &rb->gameObject() == &p->gameObject();
+}
+
+void BaseShipConsole::OnTriggerEnter(eng::Collider& other) {
+    Game* g = game();
+    Map* map = g ? g->map() : nullptr;
+    if (!map || !IsPlayer(other) || map->currentEnemyCount() > 0) return;
+    if (g->ABShopBeforeNextMap())
+        if (UIShop* shop = UIShop::Find(world())) shop->Show(true);
+    if (UIMapCompleted* panel = UIMapCompleted::Find(world())) panel->Show(true);
+}
+
+void BaseShipConsole::OnTriggerExit(eng::Collider& other) {
+    if (!IsPlayer(other)) return;
+    if (UIMapCompleted* panel = UIMapCompleted::Find(world())) panel->Show(false);
+}
+
+void BaseShipConsole::Animation() {
+    eng::TweenSystem::Install(world());
+    // A press still running ends on the console's own height first.
+    _press.Kill(true);
+    _press = eng::DOScaleY(gameObject(), kPressScaleY, kPressDuration)
+                 .SetLoops(kPressLoops, eng::LoopType::Yoyo)
+                 .SetEase(eng::Ease::InOutSine);
+}
+
+void BaseShipConsole::NextLevel() {
+    Animation();
+    if (ResourcesManager* rm = resourcesManager()) rm->mapLast.reset();
+    if (KSManager* ks = ksManager()) ks->OnGameFinished(true, 0);
+    if (DataManager* dm = dataManager()) dm->NextLevel();
+    if (Game* g = game()) g->Reset();
+    if (SoundManager* s = Sounds()) s->PlayEffect("Win2", 1, "", 0.03f);
+}

@@ -1,0 +1,7 @@
+#include "core/disable_on_first_update.h"
+
+void DisableOnFirstUpdate::Update() {
+    if (_hasBeenDisabled) return;
+    _hasBeenDisabled = true;
+    gameObject().SetActive(false);
+}

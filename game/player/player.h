@@ -1,0 +1,13 @@
+// Player: the health side of the player character. Starts with a life
+// maximum of 1 until the scene sets its own, and wakes with full life.
+#pragma once
+
+#include "combat/damageable.h"
+
+class Player : public Damageable {
+    ENG_TYPE(Player, Damageable)
+  public:
+    int executionOrder() const override { return -1; }
+    // The base wake, then life = life maximum.
+    void Awake() override { Damageable::Awake(); }
+};

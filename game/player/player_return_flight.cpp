@@ -1,0 +1,106 @@
+// The return flight to the base ship once a map is cleared: the controls
+// off, a turn towards the ship, a flight along an arc to the console's
+// teleport point, and a placed landing there.
+#include <glm/gtc/quaternion.hpp>
+
+#include "camera/controls/joystick_manager_tps.h"
+#include "camera/player_camera_controller.h"
+#include "core/base_ship.h"
+#include "core/base_ship_console.h"
+#include "core/game.h"
+#include "motor/character_motor.h"
+#include "motor/motor_math.h"
+#include "player/movement_services.h"
+#include "player/player_tps.h"
+#include "player/state_controller_manager.h"
+#include "player/state_player_manager.h"
+#include "scene/object.h"
+#include "ui/bezier_curve.h"
+
+namespace {
+void EnableControls(bool enabled) {
+    if (JoystickManagerTPS* j = JoystickManagerTPS::Instance()) j->SetControlsEnabled(enabled);
+}
+}  // namespace
+
+void PlayerTPS::TeleportPlayerToBase() {
+    Game* g = game();
+    BaseShip* baseShip = g ? g->baseShip() : nullptr;
+    BaseShipConsole* console = baseShip ? baseShip->ConsoleChangeMap() : nullptr;
+    if (!console) console = world().FindObjectOfType<BaseShipConsole>();
+    eng::Object* tp = console ? console->posTP.get() : nullptr;
+    if (!tp) {
+        world().log().Warning("[PlayerTPS] No base ship console to fly back to");
+        return;
+    }
+    _returning = true;
+    EnableControls(false);
+    if (eng::CharacterMotor* m = characterMotor()) m->setEnabled(false);
+
+    const glm::vec3 ship =
+        baseShip ? baseShip->transform().position() : console->transform().position();
+    const glm::vec3 toShip = ship - transform().position();
+    // About the vertical axis only.
+    if (glm::length(eng::Flatten(toShip)) > 1e-4f)
+        transform().setRotation(eng::LookRotation(eng::Flatten(toShip)));
+    if (PlayerCameraController* c = OrbitCameraController()) c->SetForward(toShip);
+
+    eng::Ref<eng::Object> target = eng::RefOf(tp);
+    InvokeCallback(kReturnFlightDelay, [this, target] {
+        eng::Object* t = target.get();
+        if (!t) {
+            _returning = false;
+            EnableControls(true);
+            if (eng::CharacterMotor* m = characterMotor()) m->setEnabled(true);
+            return;
+        }
+        const glm::vec3 destination = t->transform().position();
+        if (StatePlayerManager* p = playerStateManager()) p->SetState(EPlayerState::Fly);
+        if (StateControllerManager* c = controllerStateManager())
+            c->SetState(EControllerState::Fly);
+        JumpTo(destination);
+        InvokeCallback(kJumpToDuration, [this, destination] { FinishReturnFlight(destination); });
+    });
+}
+
+void PlayerTPS::FinishReturnFlight(const glm::vec3& destination) {
+    eng::CharacterMotor* motor = characterMotor();
+    if (motor) {
+        motor->setEnabled(true);
+        motor->SetPosition(destination);
+    } else {
+        transform().setPosition(destination);
+    }
+    EnableControls(true);
+    if (StatePlayerManager* p = playerStateManager()) p->SetState(EPlayerState::Default);
+    StateControllerManager* c = controllerStateManager();
+    if (c) c->SetState(EControllerState::Default);
+    if (auto* walking =
+            c ? dynamic_cast<StateController_Default*>(c->GetState(EControllerState::Default))
+              : nullptr)
+        walking->RequestLanding(transform().position(), glm::quat(1, 0, 0, 0));
+    _returning = false;
+}
+
+void PlayerTPS::JumpTo(const glm::vec3& destination) {
+    world().routines().Stop(_jumpRoutine);
+    const glm::vec3 start = transform().position();
+    // The arc rises by the sum of both heights, well above a ship at the player's height.
+    const glm::vec3 control((start.x + destination.x) / 2, start.y + destination.y,
+                            (start.z + destination.z) / 2);
+    auto t = std::make_shared<float>(0.f);
+    auto step = [this, start, control, destination, t] {
+        if (*t >= kJumpToDuration) return false;
+        const glm::vec3 point =
+            BezierCurve::QuadraticCurve(start, control, destination, *t / kJumpToDuration);
+        eng::Transform& tr = transform();
+        tr.LookAt(point);
+        // The body's up along the path, as in flight.
+        tr.Rotate({90, 0, 0});
+        tr.setPosition(point);
+        *t += world().time().deltaTime;
+        return *t < kJumpToDuration;
+    };
+    // Like a routine: its first step runs now, the others once a frame.
+    if (step()) _jumpRoutine = world().routines().StartFrames(this, step);
+}

@@ -1,0 +1,44 @@
+#include "ui/ui_map_completed.h"
+
+#include "core/base_ship.h"
+#include "core/base_ship_console.h"
+#include "core/game.h"
+#include "services/ks_manager.h"
+
+UIMapCompleted* UIMapCompleted::Find(eng::World& world) {
+    return world.FindObjectOfType<UIMapCompleted>(true);
+}
+
+void UIMapCompleted::Awake() {
+    KSBehaviour::Awake();
+    if (eng::Button* b = btNext.get()) {
+        b->onClick.AddListener([this] { OnClickBtNext(); }, this);
+        _wired = btNext;
+    }
+    // Hidden until the console opens it (the first Show wakes it).
+    if (!_showing) Hide();
+}
+
+void UIMapCompleted::OnDestroy() {
+    KSBehaviour::OnDestroy();
+    if (eng::Button* b = _wired.get()) b->onClick.RemoveListener(this);
+}
+
+void UIMapCompleted::Show(bool value) {
+    _showing = value;
+    if (eng::Button* b = btNext.get()) b->interactable = value;
+    if (value)
+        Display();
+    else
+        Hide();
+}
+
+void UIMapCompleted::OnClickBtNext() {
+    KSManager* ks = ksManager();
+    if (AdsManager* ads = ks ? ks->adsManager.get() : nullptr)
+        ads->ShowInterstitial(nullptr, -1, false);
+    Game* g = game();
+    BaseShip* ship = g ? g->baseShip() : nullptr;
+    if (BaseShipConsole* console = ship ? ship->ConsoleChangeMap() : nullptr) console->NextLevel();
+    Show(false);
+}

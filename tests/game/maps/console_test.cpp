@@ -1,0 +1,171 @@
+// The end of a level: the base ship's console lights once when the last
+// enemy of the map dies, opens the map-completed screen (after the shop for
+// the "ShopBeforeNextMap" sample) and builds the next map.
+#include "../enemies/enemy_world.h"
+#include "audio/audio_source.h"
+#include "combat/enemies/enemy.h"
+#include "core/base_ship.h"
+#include "core/base_ship_console.h"
+#include "core/data_manager.h"
+#include "core/resources_manager.h"
+#include "economy/ui_shop.h"
+#include "ui/button.h"
+#include "ui/ui_map_completed.h"
+
+namespace level_test {
+namespace {
+
+class ConsoleTest : public ::testing::Test, public LevelWorld {
+  protected:
+    ConsoleTest() : LevelWorld(true) {}
+
+    // The level flow over the real content: save data, maps, skills, the
+    // base ship and the two screens, and a Game that starts on Map0.
+    void Build(const std::string& sample = "") {
+        data = world.CreateObject("DataManager")->AddComponent<DataManager>();
+        if (!sample.empty()) KSManager::instance()->dataManager->SetPlayerSample("1-" + sample);
+        resources = world.CreateObject("ResourcesManager")->AddComponent<ResourcesManager>();
+        AddSkillRegistry();
+        ship = Spawn("BaseShip", {0, 14, -32})->GetComponent<BaseShip>();
+        console = ship->ConsoleChangeMap();
+        panel = Screen<UIMapCompleted>("MapCompleted");
+        shop = Screen<UIShop>("Shop");
+        auto t = world.CreateTemplate("Game");
+        t->AddComponent<Game>()->_baseShip = eng::RefOf(ship);
+        game = world.Instantiate(*t)->GetComponent<Game>();
+        AddPlayer({0, 0, -6});
+        Frames(2);
+    }
+    template <class T>
+    T* Screen(const std::string& name) {
+        // Asleep until first shown, as the scene's screens are until then.
+        eng::Object* o = world.CreateObject(name);
+        o->SetActive(false);
+        if constexpr (std::is_same_v<T, UIMapCompleted>) {
+            eng::Object* next = world.CreateObject("Next", o);
+            auto* screen = o->AddComponent<T>();
+            nextButton = next->AddComponent<eng::Button>();
+            screen->btNext = eng::RefOf(nextButton);
+            return screen;
+        } else {
+            return o->AddComponent<T>();
+        }
+    }
+    void KillAllBut(int keep) {
+        auto list = game->map()->listEnemies();
+        for (size_t i = keep; i < list.size(); ++i)
+            if (Damageable* d = list[i].get()) d->TakeDamage(1e6f);
+    }
+    int MediumImpacts() const {
+        return int(std::count(haptics->played().begin(), haptics->played().end(),
+                              eng::HapticPreset::MediumImpact));
+    }
+    bool Playing(const std::string& sound) const {
+        eng::AudioSource* s = KSManager::instance()->soundManager->GetEffectAudioSource(sound);
+        return s && s->isPlaying();
+    }
+    bool BeaconOn() const { return console->waypoint && console->waypoint->enabled(); }
+    void WalkIntoTheConsole() {
+        player->transform().setPosition(console->transform().position() + glm::vec3(0, 0.1f, 0));
+        Frames(2);
+    }
+
+    DataManager* data = nullptr;
+    ResourcesManager* resources = nullptr;
+    BaseShip* ship = nullptr;
+    BaseShipConsole* console = nullptr;
+    UIMapCompleted* panel = nullptr;
+    UIShop* shop = nullptr;
+    eng::Button* nextButton = nullptr;
+};
+
+TEST_F(ConsoleTest, TheLastDeathLightsTheConsoleOnce) {
+    Build();
+    ASSERT_NE(console, nullptr);
+    ASSERT_GT(game->map()->currentEnemyCount(), 1) << "Map0's enemies joined the map";
+    EXPECT_FALSE(console->consoleEnabled());
+    EXPECT_FALSE(BeaconOn());
+    KillAllBut(1);
+    Seconds(1);
+    EXPECT_FALSE(console->consoleEnabled());
+    EXPECT_EQ(MediumImpacts(), 0);
+    KillAllBut(0);
+    EXPECT_TRUE(console->consoleEnabled());
+    EXPECT_TRUE(BeaconOn());
+    EXPECT_TRUE(Playing("Win1"));
+    Seconds(1);
+    EXPECT_EQ(MediumImpacts(), 3) << "at 0, 0.25 and 0.5 s";
+    // A later change that leaves the map empty plays nothing again.
+    Map::OnEnemyCountChanged().Invoke();
+    Seconds(1);
+    EXPECT_EQ(MediumImpacts(), 3);
+}
+
+TEST_F(ConsoleTest, AMapWithNoEnemiesKeepsItsConsoleDark) {
+    Build();
+    Map* empty = NewMap("Empty");
+    game->setMap(empty);
+    Seconds(1);
+    EXPECT_FALSE(console->consoleEnabled());
+    EXPECT_EQ(MediumImpacts(), 0);
+    // Once an enemy is added and killed, the console lights.
+    Damageable* lone = Bystander("Lone", {0, 0, 20});
+    empty->AddEnemy(lone);
+    EXPECT_FALSE(console->consoleEnabled());
+    lone->TakeDamage(1e6f);
+    EXPECT_TRUE(console->consoleEnabled());
+}
+
+TEST_F(ConsoleTest, WalkingInWhileEnemiesRemainOpensNothing) {
+    Build();
+    WalkIntoTheConsole();
+    EXPECT_FALSE(panel->IsShown());
+    EXPECT_FALSE(shop->IsShown());
+}
+
+struct SampleCase {
+    const char* sample;
+    bool shopFirst;
+};
+
+class ConsoleSampleTest : public ConsoleTest, public ::testing::WithParamInterface<SampleCase> {};
+
+TEST_P(ConsoleSampleTest, WalkingInOnAClearedMapOpensTheScreens) {
+    Build(GetParam().sample);
+    KillAllBut(0);
+    WalkIntoTheConsole();
+    EXPECT_TRUE(panel->IsShown());
+    EXPECT_EQ(shop->IsShown(), GetParam().shopFirst);
+    player->transform().setPosition({0, 0, 20});
+    Frames(2);
+    EXPECT_FALSE(panel->IsShown()) << "leaving closes it";
+}
+
+INSTANTIATE_TEST_SUITE_P(Samples, ConsoleSampleTest,
+                         ::testing::Values(SampleCase{"control", false},
+                                           SampleCase{"ShopBeforeNextMap", true}));
+
+TEST_F(ConsoleTest, TheNextButtonEndsTheLevelAndBuildsTheNextMap) {
+    Build();
+    ASSERT_EQ(resources->mapLast->name(), "Map0");
+    KillAllBut(0);
+    WalkIntoTheConsole();
+    ASSERT_TRUE(panel->IsShown());
+    const float height = console->transform().localScale().y;
+    nextButton->onClick.Invoke();
+    EXPECT_EQ(data->GetLevel(), 2);
+    EXPECT_EQ(resources->mapLast->name(), "Map1");
+    EXPECT_EQ(game->state(), Game::States::Playing);
+    EXPECT_FALSE(panel->IsShown());
+    EXPECT_TRUE(Playing("Win2"));
+    Seconds(0.15f);
+    EXPECT_LT(console->transform().localScale().y, height) << "the console is pressed";
+    Seconds(4);
+    EXPECT_NEAR(console->transform().localScale().y, height, 1e-4f) << "and back after 12 halves";
+    EXPECT_EQ(game->map()->gameObject().name(), "Map1");
+    EXPECT_GT(game->map()->currentEnemyCount(), 0);
+    EXPECT_FALSE(console->consoleEnabled()) << "dark again once Map1's enemies joined";
+}
+
+}  // namespace
+}  // namespace level_test

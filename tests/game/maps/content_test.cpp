@@ -1,0 +1,160 @@
+// The authored levels: six maps of rising size and difficulty, each a Map with
+// its "Enemies" and a kill floor under everything, and enemy templates that
+// are whole (health, a body on the Enemy layer, a health bar, a skill).
+#include <map>
+
+#include "../enemies/enemy_world.h"
+#include "camera/target_lock/entity_targetable_tps.h"
+#include "combat/enemies/enemy.h"
+#include "combat/enemies/enemy_barrack.h"
+#include "combat/life_bar.h"
+#include "core/ground.h"
+#include "core/so_entity_names.h"
+#include "core/so_registry.h"
+#include "nav/nav_mesh.h"
+#include "nav/nav_mesh_surface.h"
+#include "physics/collider.h"
+#include "skills/manager_skill_data.h"
+
+namespace level_test {
+namespace {
+
+constexpr int kMapCount = 6;
+
+std::map<EEntityID, int> Census(const eng::Object& enemies) {
+    std::map<EEntityID, int> out;
+    for (auto* e : enemies.GetComponentsInChildren<IEntityWithID>(true)) out[e->ID()] += 1;
+    return out;
+}
+int Total(const std::map<EEntityID, int>& census) {
+    int n = 0;
+    for (auto& [id, count] : census) n += count;
+    return n;
+}
+
+class ContentTest : public ::testing::Test, public LevelWorld {
+  protected:
+    ContentTest() : LevelWorld(false) {}
+    std::shared_ptr<eng::Object> MapTemplate(int i) {
+        return world.resources().LoadTemplate("Maps/Map" + std::to_string(i));
+    }
+};
+
+TEST_F(ContentTest, SixMapsOfRisingSizeAndDifficulty) {
+    int lastCount = 0;
+    float lastArea = 0;
+    for (int i = 0; i < kMapCount; ++i) {
+        SCOPED_TRACE("Map" + std::to_string(i));
+        auto m = MapTemplate(i);
+        ASSERT_TRUE(m);
+        EXPECT_NE(m->GetComponent<Map>(), nullptr);
+        EXPECT_NE(m->GetComponent<eng::NavMeshSurface>(), nullptr);
+        eng::Object* enemies = m->Find("Enemies");
+        ASSERT_NE(enemies, nullptr);
+        auto census = Census(*enemies);
+        EXPECT_GT(Total(census), lastCount);
+        lastCount = Total(census);
+        const glm::vec3 floor = m->Find("Ground/Floor")->transform().localScale();
+        EXPECT_GT(floor.x * floor.z, lastArea);
+        lastArea = floor.x * floor.z;
+
+        // The kill floor lies under everything else that has a shape.
+        auto grounds = m->GetComponentsInChildren<Ground>(true);
+        ASSERT_EQ(grounds.size(), 1u);
+        eng::Object& kill = grounds[0]->gameObject();
+        EXPECT_EQ(kill.layer(), CombatLayers::kKillFloor);
+        const float killTop = kill.transform().position().y + kill.transform().lossyScale().y / 2;
+        for (auto* c : m->GetComponentsInChildren<eng::Collider>(true))
+            if (&c->gameObject() != &kill) {
+                EXPECT_GT(c->gameObject().transform().position().y, killTop + 10)
+                    << c->gameObject().path();
+            }
+        if (i == 0) {
+            EXPECT_EQ(census, (std::map<EEntityID, int>{{EEntityID::EnemyHumanWeak, 3},
+                                                        {EEntityID::EnemyTurret, 1}}));
+        }
+        if (i >= 2) {
+            EXPECT_GE(census[EEntityID::EnemyBarrack], 1);
+            EXPECT_GE(census[EEntityID::EnemyHelicopter], 1);
+        }
+        if (i >= 3) {
+            EXPECT_GE(census[EEntityID::EnemyTank], 1);
+        }
+    }
+    EXPECT_FALSE(MapTemplate(kMapCount)) << "Map0 to Map5 only";
+}
+
+TEST_F(ContentTest, EveryMapPlaysOutItsFirstSecondsCleanly) {
+    AddSkillRegistry();
+    AddGameAndMap();
+    world.DestroyImmediate(&map->gameObject());
+    for (int i = 0; i < kMapCount; ++i) {
+        SCOPED_TRACE("Map" + std::to_string(i));
+        world.log().clearCaptured();
+        auto t = MapTemplate(i);
+        eng::Object* o = world.Instantiate(*t, &game->gameObject());
+        Map* m = o->GetComponent<Map>();
+        game->setMap(m);
+        const int expected = Total(Census(*o->Find("Enemies")));
+        Seconds(1);
+        EXPECT_TRUE(eng::NavMesh::Of(world).ready()) << eng::NavMesh::Of(world).lastError();
+        EXPECT_EQ(m->currentEnemyCount(), expected) << "all joined, none fell";
+        for (auto* e : o->GetComponentsInChildren<Enemy>()) {
+            EXPECT_FALSE(e->IsDead()) << e->gameObject().path();
+            if (eng::NavMeshAgent* a = e->agent.get()) {
+                EXPECT_TRUE(a->isOnNavMesh()) << e->gameObject().path();
+            }
+        }
+        for (auto& line : world.log().captured())
+            EXPECT_NE(line.level, eng::LogLevel::Error) << line.text;
+        world.DestroyImmediate(o);
+    }
+}
+
+TEST_F(ContentTest, EveryEnemyTemplateIsWhole) {
+    AddSkillRegistry();
+    Frames(1);
+    int checked = 0;
+    for (const auto& path : world.resources().List("Templates/Enemies")) {
+        auto t = world.resources().LoadTemplate(path);
+        ASSERT_TRUE(t) << path;
+        auto* health = t->GetComponent<Damageable>();
+        if (!health) continue;  // the explosion
+        SCOPED_TRACE(path);
+        ++checked;
+        EXPECT_EQ(t->layer(), CombatLayers::kEnemy);
+        EXPECT_NE(t->GetComponent<eng::Rigidbody>(), nullptr);
+        bool solid = false, trigger = false;
+        for (auto* c : t->GetComponents<eng::Collider>()) (c->isTrigger() ? trigger : solid) = true;
+        EXPECT_TRUE(solid && trigger) << "a body and a detection or spawn sphere";
+        auto* bar = t->GetComponentInChildren<LifeBar>(true);
+        ASSERT_NE(bar, nullptr);
+        EXPECT_EQ(bar->entity.get(), health);
+        EXPECT_NE(dynamic_cast<IEntityWithID*>(health)->ID(), EEntityID::NONE);
+        auto* lockable = t->GetComponent<EntityTargetableTPS>();
+        ASSERT_NE(lockable, nullptr) << "the player's aim can pick it";
+        EXPECT_NE(lockable->AimAnchor(), nullptr);
+        if (auto* e = dynamic_cast<Enemy*>(health)) {
+            EXPECT_NE(ManagerSkillData::GetSkillSO(e->_skillToEquip), nullptr);
+            EXPECT_NE(e->_lineOfSightMask, 0);
+        }
+    }
+    EXPECT_EQ(checked, 10);
+}
+
+TEST_F(ContentTest, EveryEntityKindHasADisplayName) {
+    auto names = SO_EntityNames::GetInstance(world);
+    ASSERT_TRUE(names);
+    EXPECT_EQ(SO_EntityNames::GetInstance(world), names);
+    for (EEntityID id : EnumValues<EEntityID>::values) {
+        if (id == EEntityID::NONE) continue;
+        EXPECT_TRUE(names->names.count(id)) << EnumName(id);
+    }
+    EXPECT_EQ(names->NameOf(EEntityID::EnemyTank), "Tank");
+    auto registry = SO_Registry::GetInstance(world);
+    ASSERT_TRUE(registry);
+    EXPECT_EQ(SO_Registry::GetInstance(world), registry);
+}
+
+}  // namespace
+}  // namespace level_test
