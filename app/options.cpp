@@ -1,5 +1,6 @@
 #include "options.h"
 
+#include <cctype>
 #include <charconv>
 #include <string_view>
 
@@ -9,12 +10,22 @@ bool ParseNumber(std::string_view s, T& out) {
     auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
     return ec == std::errc() && p == s.data() + s.size();
 }
+
+// Scene names become content paths: keep them to one plain file name.
+bool IsSceneName(std::string_view s) {
+    if (s.empty() || s.size() > 64) return false;
+    for (char c : s)
+        if (!(std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-')) return false;
+    return true;
+}
 }  // namespace
 
 const char* UsageText() {
-    return "usage: stormsuit [--headless] [--frames N] [--data-dir DIR] [--content-dir DIR] [--seed N]\n"
-           "                 [--dev] [--script FILE] [--dump FILE] [--screenshot FILE] [--autoplay]\n"
-           "                 [--fullscreen]\n";
+    return "usage: stormsuit [--headless] [--frames N] [--data-dir DIR] [--content-dir DIR] "
+           "[--seed N]\n"
+           "                 [--dev] [--script FILE] [--dump FILE] [--screenshot FILE] "
+           "[--autoplay]\n"
+           "                 [--fullscreen] [--scene NAME]\n";
 }
 
 std::optional<Options> ParseOptions(int argc, char** argv, std::string* error) {
@@ -64,6 +75,16 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string* error) {
             if (!value(o.dump)) return std::nullopt;
         } else if (a == "--screenshot") {
             if (!value(o.screenshot)) return std::nullopt;
+        } else if (a == "--scene") {
+            if (!value(v)) return std::nullopt;
+            if (!IsSceneName(v)) {
+                *error =
+                    "--scene needs the name of a scene in content/Scenes (letters, digits, - and "
+                    "_), not '" +
+                    v + "'";
+                return std::nullopt;
+            }
+            o.scene = v;
         } else {
             *error = "unknown option '" + std::string(a) + "'";
             return std::nullopt;

@@ -7,14 +7,15 @@
 
 struct Options {
     bool headless = false;
-    std::optional<long> frames;       // stop after this many frames
-    std::string dataDir;              // empty: the default data folder
-    std::string contentDir;           // empty: the built-in content folder
+    std::optional<long> frames;  // stop after this many frames
+    std::string dataDir;         // empty: the default data folder
+    std::string contentDir;      // empty: the built-in content folder
     std::uint64_t seed = 1;
     bool dev = false;
     std::string script;
     std::string dump;
     std::string screenshot;
+    std::string scene = "Game";  // a scene of content/Scenes, by name
     bool autoplay = false;
     bool fullscreen = false;
     bool help = false;

@@ -5,9 +5,9 @@
 #include <sstream>
 
 #include "core/ks_bootstrapper.h"
-#include "engine_services.h"
 #include "core/script_controls.h"
 #include "core/state_dump.h"
+#include "engine_services.h"
 #include "platform/application.h"
 #include "platform/haptics.h"
 #include "platform/input.h"
@@ -30,7 +30,9 @@ double RealSeconds() {
 
 GameRunner::GameRunner(const Options& options) : options_(options) {}
 
-GameRunner::~GameRunner() { Finish(); }
+GameRunner::~GameRunner() {
+    Finish();
+}
 
 bool GameRunner::Start(std::string* error) {
     if (!options_.script.empty()) {
@@ -46,15 +48,18 @@ bool GameRunner::Start(std::string* error) {
     }
 
     eng::WorldOptions wo;
-    wo.contentDir = options_.contentDir.empty() ? std::string(STORMSUIT_CONTENT_DIR) : options_.contentDir;
+    wo.contentDir =
+        options_.contentDir.empty() ? std::string(STORMSUIT_CONTENT_DIR) : options_.contentDir;
     wo.seed = options_.seed;
     wo.devBuild = options_.dev;
     world_ = std::make_unique<eng::World>(wo);
     world_->Add(std::make_shared<eng::Input>());
-    world_->Add(std::make_shared<eng::Application>(options_.dev ? eng::InstallMode::Developer : eng::InstallMode::Store));
+    world_->Add(std::make_shared<eng::Application>(options_.dev ? eng::InstallMode::Developer
+                                                                : eng::InstallMode::Store));
 
-    std::filesystem::path folder =
-        options_.dataDir.empty() ? eng::DefaultDataFolder() : std::filesystem::path(options_.dataDir);
+    std::filesystem::path folder = options_.dataDir.empty()
+                                       ? eng::DefaultDataFolder()
+                                       : std::filesystem::path(options_.dataDir);
     std::string storeError;
     auto store = eng::KeyValueStore::Open(folder, world_->log(), &storeError);
     if (!store) {
@@ -71,8 +76,8 @@ bool GameRunner::Start(std::string* error) {
     RegisterGameTypes(world_->types());
     world_->AddBootHook([](eng::World& w) { KSBootstrapper::ExecuteKSManager(w); });
     try {
-        if (!world_->LoadScene("Scenes/Game")) {
-            *error = "the game scene content/Scenes/Game.json is missing";
+        if (!world_->LoadScene("Scenes/" + options_.scene)) {
+            *error = "the scene content/Scenes/" + options_.scene + ".json is missing";
             return false;
         }
     } catch (const eng::ContentError& e) {
@@ -87,8 +92,12 @@ void GameRunner::ApplyInput(const ScriptCommand& c) {
     auto* controls = world_->Get<ScriptControls>();
     using K = ScriptCommand::Kind;
     switch (c.kind) {
-        case K::Key: in.SetKey(c.name, c.action == "down"); break;
-        case K::Axis: in.SetAxis(c.name, c.value); break;
+        case K::Key:
+            in.SetKey(c.name, c.action == "down");
+            break;
+        case K::Axis:
+            in.SetAxis(c.name, c.value);
+            break;
         case K::Stick:
             if (controls) {
                 controls->Stick(c.vec);
@@ -102,7 +111,8 @@ void GameRunner::ApplyInput(const ScriptCommand& c) {
                      : c.action == "up" ? ScriptControls::ButtonAction::Up
                                         : ScriptControls::ButtonAction::Click;
             if (!controls || !controls->Button(c.name, a))
-                world_->log().Warning("script line " + std::to_string(c.line) + ": no button named " + c.name);
+                world_->log().Warning("script line " + std::to_string(c.line) +
+                                      ": no button named " + c.name);
             break;
         }
         case K::Drag:
@@ -111,7 +121,9 @@ void GameRunner::ApplyInput(const ScriptCommand& c) {
             else
                 world_->log().Warning("script line " + std::to_string(c.line) + ": no swipe area");
             break;
-        case K::Pad: in.SetPad(eng::PadButton(c.id), c.action == "down"); break;
+        case K::Pad:
+            in.SetPad(eng::PadButton(c.id), c.action == "down");
+            break;
         case K::PadStick:
             in.gamepadConnected = true;
             (c.name == "left" ? in.leftStick : in.rightStick) = c.vec;
@@ -124,7 +136,8 @@ void GameRunner::ApplyInput(const ScriptCommand& c) {
             else
                 in.PointerUp(c.id, c.vec);
             break;
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -133,7 +146,8 @@ bool GameRunner::Step(float dt) {
     if (auto* app = world_->Get<eng::Application>(); app && app->quitRequested()) quit_ = true;
     if (quit_) return false;
     if (script_)
-        for (size_t i = next_; i < script_->commands.size() && script_->commands[i].frame == frame_; ++i)
+        for (size_t i = next_; i < script_->commands.size() && script_->commands[i].frame == frame_;
+             ++i)
             if (!script_->commands[i].afterFrame()) ApplyInput(script_->commands[i]);
     world_->Frame(dt);
     if (auto* s = world_->Get<eng::KeyValueStore>()) s->Tick(RealSeconds());

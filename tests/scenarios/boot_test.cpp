@@ -11,9 +11,11 @@
 TEST(Boot, HeadlessRunStartsPlayingAndCountsLaunches) {
     TempDir data;
     auto dump = (data.path / "dump.json").string();
-    GameRun first = RunGame({"--headless", "--frames", "120", "--dev", "--data-dir", data.str(), "--dump", dump});
+    GameRun first = RunGame(
+        {"--headless", "--frames", "120", "--dev", "--data-dir", data.str(), "--dump", dump});
     ASSERT_EQ(first.exitCode, 0) << first.output;
-    EXPECT_NE(first.output.find("[GameUtils] KSManager : Initialize !"), std::string::npos) << first.output;
+    EXPECT_NE(first.output.find("[GameUtils] KSManager : Initialize !"), std::string::npos)
+        << first.output;
     EXPECT_EQ(StoredValue(data.path, "KS_PLAYER_LAUNCH_COUNT1"), "1");
     EXPECT_EQ(StoredValue(data.path, "KS_PLAYER_GAME_COUNT1"), "1");
 
@@ -34,9 +36,10 @@ TEST(Boot, HeadlessRunStartsPlayingAndCountsLaunches) {
 
 TEST(Boot, ScriptDumpsAtItsFrameAndQuits) {
     TempDir data;
-    auto script = WriteScript(data.path, "# comment\nat 5 dump " + (data.path / "at5.json").string() +
-                                             "\nat 9 quit\n");
-    GameRun r = RunGame({"--headless", "--frames", "1000", "--data-dir", data.str(), "--script", script});
+    auto script = WriteScript(
+        data.path, "# comment\nat 5 dump " + (data.path / "at5.json").string() + "\nat 9 quit\n");
+    GameRun r =
+        RunGame({"--headless", "--frames", "1000", "--data-dir", data.str(), "--script", script});
     ASSERT_EQ(r.exitCode, 0) << r.output;
     EXPECT_EQ(ReadJson(data.path / "at5.json")["frame"], 6);  // frames 0..5 have run
     EXPECT_EQ(StoredValue(data.path, "KS_PLAYER_LAUNCH_COUNT1"), "1");
@@ -52,6 +55,8 @@ TEST(Boot, BadInputStopsWithExitCodeTwo) {
     } cases[] = {
         {{"--frames", "x"}, "", "--frames needs a whole number"},
         {{"--bogus"}, "", "unknown option '--bogus'"},
+        {{"--scene", "../Scenes/Game"}, "", "--scene needs the name of a scene"},
+        {{"--scene", "NoSuchScene"}, "", "content/Scenes/NoSuchScene.json is missing"},
         {{"--data-dir", (data.path / "blocker" / "sub").string()}, "", "blocker"},
         {{}, "at 3 key down Space\nat 4 jump now\n", "scenario.txt:2: unknown command 'jump'"},
         {{"--content-dir", STORMSUIT_TEST_DATA_DIR "/bad_content"}, "", "field 'playerSpawnPoint'"},
@@ -92,7 +97,8 @@ TEST(Boot, KilledWhileRunningLeavesTheLastFlushedStore) {
     // No frame limit: the game runs until it is killed.
     int pid = SpawnGame({"--headless", "--data-dir", data.str()});
     ASSERT_GT(pid, 0);
-    bool flushed = WaitFor([&] { return StoredValue(data.path, "KS_PLAYER_LAUNCH_COUNT1") == "1"; }, 20);
+    bool flushed =
+        WaitFor([&] { return StoredValue(data.path, "KS_PLAYER_LAUNCH_COUNT1") == "1"; }, 20);
     kill(pid, SIGKILL);
     int status = 0;
     waitpid(pid, &status, 0);
