@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
-#include <stdlib.h>
 
 #include <filesystem>
 #include <fstream>
@@ -12,24 +11,16 @@
 #include <optional>
 #include <string>
 
+#include "support/temp_folder.h"
+
 namespace store_test {
 
 namespace fs = std::filesystem;
 
-class TempFolder {
+// Each store test gets a folder of its own.
+class TempFolder : public test_support::TempFolder {
   public:
-    TempFolder() {
-        std::string pattern = (fs::temp_directory_path() / "stormsuit-store-XXXXXX").string();
-        if (mkdtemp(pattern.data())) path_ = pattern;
-    }
-    ~TempFolder() {
-        std::error_code ec;
-        if (!path_.empty()) fs::remove_all(path_, ec);
-    }
-    const fs::path& path() const { return path_; }
-
-  private:
-    fs::path path_;
+    TempFolder() : test_support::TempFolder("store") {}
 };
 
 inline std::string ReadFile(const fs::path& p) {

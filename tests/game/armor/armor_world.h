@@ -7,7 +7,6 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <map>
@@ -34,6 +33,8 @@
 #include "resources/resources.h"
 #include "services/ks_manager.h"
 #include "store/store.h"
+#include "support/kit_world.h"
+#include "support/temp_folder.h"
 #include "tween/tween_system.h"
 
 namespace armor_test {
@@ -66,28 +67,14 @@ class ArmorWorld : public ::testing::Test {
     static constexpr float kDt = 0.02f;
 
     ArmorWorld() {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        std::string name = std::string(info->test_suite_name()) + "_" + info->name();
-        for (char& c : name)
-            if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-        folder_ = std::filesystem::temp_directory_path() /
-                  ("stormsuit_armor_" + name + "_" + std::to_string(::getpid()));
-        std::filesystem::remove_all(folder_);
-
         eng::WorldOptions o;
         o.contentDir = STORMSUIT_CONTENT_DIR;
         o.seed = 11;
         world_ = std::make_unique<eng::World>(o);
         world().log().setEcho(false);
         world().log().setCapture(true);
-        std::string error;
-        auto store = eng::KeyValueStore::Open(folder_, world().log(), &error);
-        EXPECT_TRUE(store) << error;
-        world().Add(std::shared_ptr<eng::KeyValueStore>(std::move(store)));
-        eng::AudioSystem::Install(world(), {.headless = true});
-        auto haptics = std::make_shared<eng::NullHaptics>();
-        haptics_ = haptics.get();
-        world().Add<eng::Haptics>(haptics);
+        test_support::AddStore(world(), folder_.path());
+        haptics_ = test_support::AddSilentOutputs(world());
         physics_ = &eng::PhysicsWorld::Install(world());
         eng::TweenSystem::Install(world());
         RegisterGameTypes(world().types());
@@ -110,10 +97,7 @@ class ArmorWorld : public ::testing::Test {
         floor->AddComponent<eng::BoxCollider>();
         Frame();
     }
-    ~ArmorWorld() override {
-        world_.reset();
-        std::filesystem::remove_all(folder_);
-    }
+    ~ArmorWorld() override { world_.reset(); }
 
     struct Rig {
         eng::Object* root = nullptr;
@@ -202,7 +186,7 @@ class ArmorWorld : public ::testing::Test {
     eng::PhysicsWorld* physics_ = nullptr;
 
   private:
-    std::filesystem::path folder_;
+    test_support::TempFolder folder_{"armor"};
     std::unique_ptr<eng::World> world_;
     eng::NullHaptics* haptics_ = nullptr;
 };

@@ -13,27 +13,21 @@
 #include "player/player_tps.h"
 #include "runner.h"
 #include "scene/world.h"
+#include "support/temp_folder.h"
 
 namespace {
 
 class SceneRigTest : public ::testing::Test {
   protected:
     SceneRigTest() {
-        std::string tmpl =
-            (std::filesystem::temp_directory_path() / "stormsuit-cam-XXXXXX").string();
-        dataDir_ = mkdtemp(tmpl.data());
         Options o;
         o.headless = true;
-        o.dataDir = dataDir_.string();
+        o.dataDir = dataDir_.path().string();
         runner_ = std::make_unique<GameRunner>(o);
     }
-    ~SceneRigTest() override {
-        runner_.reset();
-        std::error_code ec;
-        std::filesystem::remove_all(dataDir_, ec);
-    }
+    ~SceneRigTest() override { runner_.reset(); }
 
-    std::filesystem::path dataDir_;
+    test_support::TempFolder dataDir_{"cam"};
     std::unique_ptr<GameRunner> runner_;
 };
 

@@ -12,6 +12,8 @@
 #include "services/register_services_types.h"
 #include "skills/skill_charged_shot_static.h"
 #include "store/store.h"
+#include "support/kit_world.h"
+#include "support/temp_folder.h"
 
 namespace combat_test {
 namespace {
@@ -19,31 +21,19 @@ namespace {
 class CombatSoundsTest : public CombatWorld {
   protected:
     CombatSoundsTest() {
-        std::string tmpl =
-            (std::filesystem::temp_directory_path() / "stormsuit-combat-XXXXXX").string();
-        dir = mkdtemp(tmpl.data());
-        std::string err;
-        world.Add(
-            std::shared_ptr<eng::KeyValueStore>(eng::KeyValueStore::Open(dir, world.log(), &err)));
-        eng::AudioSystem::Install(world, {.headless = true});
-        auto h = std::make_shared<eng::NullHaptics>();
-        haptics = h.get();
-        world.Add<eng::Haptics>(h);
+        test_support::AddStore(world, dir.path());
+        haptics = test_support::AddSilentOutputs(world);
         RegisterServicesTypes(world.types());
         KSBootstrapper::ExecuteKSManager(world);
         Frames(1);
         sounds = KSManager::instance()->soundManager.get();
-    }
-    ~CombatSoundsTest() override {
-        std::error_code ec;
-        std::filesystem::remove_all(dir, ec);
     }
     bool Playing(const std::string& name) const {
         eng::AudioSource* s = sounds->GetEffectAudioSource(name);
         return s && s->isPlaying();
     }
 
-    std::filesystem::path dir;
+    test_support::TempFolder dir{"combat"};
     eng::NullHaptics* haptics = nullptr;
     SoundManager* sounds = nullptr;
 };

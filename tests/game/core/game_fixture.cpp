@@ -1,30 +1,24 @@
 #include "game_fixture.h"
 
-#include <cstdlib>
-
 #include "core/ks_bootstrapper.h"
 #include "register_game_types.h"
 #include "store/store.h"
+#include "support/kit_world.h"
 
 GameFixture::GameFixture(bool dev) {
-    std::string tmpl = (std::filesystem::temp_directory_path() / "stormsuit-core-XXXXXX").string();
-    dataDir = mkdtemp(tmpl.data());
     eng::WorldOptions o;
     o.contentDir = STORMSUIT_CONTENT_DIR;
     o.devBuild = dev;
     world = std::make_unique<eng::World>(o);
     world->log().setEcho(false);
     world->log().setCapture(true);
-    std::string err;
-    world->Add(std::shared_ptr<eng::KeyValueStore>(eng::KeyValueStore::Open(dataDir, world->log(), &err)));
+    test_support::AddStore(*world, dataDir);
     RegisterGameTypes(world->types());
     KSBootstrapper::ExecuteKSManager(*world);
 }
 
 GameFixture::~GameFixture() {
     world.reset();
-    std::error_code ec;
-    std::filesystem::remove_all(dataDir, ec);
 }
 
 void GameFixture::BuildScene() {

@@ -10,6 +10,7 @@
 #include "core/menus/menus.h"
 #include "core/resources_manager.h"
 #include "scene/world.h"
+#include "support/temp_folder.h"
 
 struct GameFixture {
     explicit GameFixture(bool dev = false);
@@ -20,7 +21,8 @@ struct GameFixture {
     void BuildScene();
     void Frames(int n);
 
-    std::filesystem::path dataDir;
+    test_support::TempFolder folder{"core"};  // declared first: it outlives the world's store
+    const std::filesystem::path& dataDir = folder.path();
     std::unique_ptr<eng::World> world;
     DataManager* data = nullptr;
     ResourcesManager* resources = nullptr;

@@ -29,6 +29,8 @@
 #include "scene/world.h"
 #include "services/ks_manager.h"
 #include "store/store.h"
+#include "support/kit_world.h"
+#include "support/temp_folder.h"
 #include "tween/tween_system.h"
 
 namespace level_test {
@@ -41,26 +43,14 @@ class LevelWorld {
         : world(Options(contentDir)) {
         world.log().setEcho(false);
         world.log().setCapture(true);
-        std::string tmpl =
-            (std::filesystem::temp_directory_path() / "stormsuit-level-XXXXXX").string();
-        dataDir = mkdtemp(tmpl.data());
-        std::string err;
-        world.Add(std::shared_ptr<eng::KeyValueStore>(
-            eng::KeyValueStore::Open(dataDir, world.log(), &err)));
+        test_support::AddStore(world, dataDir.path());
         physics = &eng::PhysicsWorld::Install(world);
         eng::TweenSystem::Install(world);
         RegisterGameTypes(world.types());
         if (services) {
-            eng::AudioSystem::Install(world, {.headless = true});
-            auto h = std::make_shared<eng::NullHaptics>();
-            haptics = h.get();
-            world.Add<eng::Haptics>(h);
+            haptics = test_support::AddSilentOutputs(world);
             KSBootstrapper::ExecuteKSManager(world);
         }
-    }
-    ~LevelWorld() {
-        std::error_code ec;
-        std::filesystem::remove_all(dataDir, ec);
     }
 
     static eng::WorldOptions Options(const std::filesystem::path& contentDir) {
@@ -143,7 +133,7 @@ class LevelWorld {
         return world.Instantiate(*t, pos, eng::EulerToQuat({0, yaw, 0}), parent);
     }
 
-    std::filesystem::path dataDir;
+    test_support::TempFolder dataDir{"level"};  // declared first: it outlives the world's store
     eng::World world;
     eng::PhysicsWorld* physics = nullptr;
     eng::NullHaptics* haptics = nullptr;

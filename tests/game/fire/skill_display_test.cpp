@@ -16,6 +16,8 @@
 #include "skills/ui/ui_skill_display.h"
 #include "skills/ui/ui_skill_display_status.h"
 #include "store/store.h"
+#include "support/kit_world.h"
+#include "support/temp_folder.h"
 #include "ui/image.h"
 
 namespace {
@@ -23,27 +25,18 @@ namespace {
 class SkillDisplays : public ::testing::Test {
   protected:
     SkillDisplays() {
-        std::string tmpl =
-            (std::filesystem::temp_directory_path() / "stormsuit-fire-XXXXXX").string();
-        dataDir = mkdtemp(tmpl.data());
         eng::WorldOptions o;
         o.contentDir = STORMSUIT_CONTENT_DIR;
         world = std::make_unique<eng::World>(o);
         world->log().setEcho(false);
         world->log().setCapture(true);
-        std::string err;
-        world->Add(std::shared_ptr<eng::KeyValueStore>(
-            eng::KeyValueStore::Open(dataDir, world->log(), &err)));
+        test_support::AddStore(*world, dataDir.path());
         RegisterGameTypes(world->types());
         data = world->CreateObject("DataManager")->AddComponent<DataManager>();
         world->Instantiate(*world->resources().LoadTemplate("Skills/ManagerSkillData"));
         manager = world->CreateObject("Fighter")->AddComponent<SkillManager>();
     }
-    ~SkillDisplays() override {
-        world.reset();
-        std::error_code ec;
-        std::filesystem::remove_all(dataDir, ec);
-    }
+    ~SkillDisplays() override { world.reset(); }
 
     // A status display of `skill` watching the manager: its icon and its
     // "equipped" mark are children.
@@ -69,7 +62,7 @@ class SkillDisplays : public ::testing::Test {
     }
     void Frame() { world->Frame(0.02f); }
 
-    std::filesystem::path dataDir;
+    test_support::TempFolder dataDir{"fire"};
     std::unique_ptr<eng::World> world;
     DataManager* data = nullptr;
     SkillManager* manager = nullptr;

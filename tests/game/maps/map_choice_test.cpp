@@ -11,10 +11,9 @@
 namespace level_test {
 namespace {
 
-// A content folder of `count` tiny maps (Map0 ...), minus the ones in `gaps`.
-std::filesystem::path WriteMaps(int count, std::set<int> gaps = {}) {
-    std::string tmpl = (std::filesystem::temp_directory_path() / "stormsuit-maps-XXXXXX").string();
-    std::filesystem::path dir = mkdtemp(tmpl.data());
+// Fills `dir` as a content folder of `count` tiny maps (Map0 ...), minus the ones in `gaps`.
+const std::filesystem::path& WriteMaps(const std::filesystem::path& dir, int count,
+                                       std::set<int> gaps = {}) {
     std::filesystem::create_directories(dir / "Maps");
     for (int i = 0; i < count; ++i) {
         if (gaps.count(i)) continue;
@@ -28,17 +27,13 @@ std::filesystem::path WriteMaps(int count, std::set<int> gaps = {}) {
 class MapChoiceTest : public ::testing::Test {
   protected:
     explicit MapChoiceTest(int count = 10, std::set<int> gaps = {})
-        : content(WriteMaps(count, gaps)), level(false, content) {
+        : level(false, WriteMaps(content.path(), count, gaps)) {
         data = level.world.CreateObject("DataManager")->AddComponent<DataManager>();
         auto t = level.world.CreateTemplate("ResourcesManager");
         auto* r = t->AddComponent<ResourcesManager>();
         r->numberMaps = 10;
         r->ignoreFirstMapRandom = 2;
         resources = level.world.Instantiate(*t)->GetComponent<ResourcesManager>();
-    }
-    ~MapChoiceTest() override {
-        std::error_code ec;
-        std::filesystem::remove_all(content, ec);
     }
     std::string MapForLevel(int n) {
         data->SetInt(DataManager::LEVEL, n);
@@ -47,7 +42,7 @@ class MapChoiceTest : public ::testing::Test {
     }
     static int Number(const std::string& name) { return std::stoi(name.substr(3)); }
 
-    std::filesystem::path content;
+    test_support::TempFolder content{"maps"};
     LevelWorld level;
     DataManager* data = nullptr;
     ResourcesManager* resources = nullptr;

@@ -5,8 +5,6 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <unistd.h>
-
 #include <cmath>
 #include <filesystem>
 #include <memory>
@@ -39,34 +37,21 @@
 #include "resources/resources.h"
 #include "services/ks_manager.h"
 #include "store/store.h"
+#include "support/kit_world.h"
+#include "support/temp_folder.h"
 
 class PlayerTest : public ::testing::Test {
   protected:
     static constexpr float kStep = 0.02f;
 
     PlayerTest() {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        std::string name = std::string(info->test_suite_name()) + "_" + info->name();
-        for (char& c : name)
-            if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-        folder_ = std::filesystem::temp_directory_path() /
-                  ("stormsuit_player_" + name + "_" + std::to_string(::getpid()));
-        std::filesystem::remove_all(folder_);
-
         eng::WorldOptions o;
         o.contentDir = STORMSUIT_CONTENT_DIR;
         world_ = std::make_unique<eng::World>(o);
         world().log().setEcho(false);
         world().log().setCapture(true);
-        std::string error;
-        std::shared_ptr<eng::KeyValueStore> store =
-            eng::KeyValueStore::Open(folder_, world().log(), &error);
-        EXPECT_TRUE(store) << error;
-        world().Add(store);
-        eng::AudioSystem::Install(world(), {.headless = true});
-        auto haptics = std::make_shared<eng::NullHaptics>();
-        haptics_ = haptics.get();
-        world().Add<eng::Haptics>(haptics);
+        test_support::AddStore(world(), folder_.path());
+        haptics_ = test_support::AddSilentOutputs(world());
         input_ = &world().Add(std::make_shared<eng::Input>());
         eng::PhysicsWorld::Install(world());
         RegisterGameTypes(world().types());
@@ -78,10 +63,7 @@ class PlayerTest : public ::testing::Test {
         world().Instantiate(*world().resources().LoadTemplate("Levels/TestLevel"));
         BuildCamera();
     }
-    ~PlayerTest() override {
-        world_.reset();
-        std::filesystem::remove_all(folder_);
-    }
+    ~PlayerTest() override { world_.reset(); }
 
     // The player with its feet at `feet`, started (its first frame has run,
     // so its machines are in Default).
@@ -173,7 +155,7 @@ class PlayerTest : public ::testing::Test {
         vcam = rig->playerVCam.get();
     }
 
-    std::filesystem::path folder_;
+    test_support::TempFolder folder_{"player"};
     std::unique_ptr<eng::World> world_;
     eng::Input* input_ = nullptr;
     eng::NullHaptics* haptics_ = nullptr;

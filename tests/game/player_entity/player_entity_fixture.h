@@ -4,9 +4,7 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <cctype>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -40,42 +38,28 @@
 #include "skills/manager_skill_data.h"
 #include "skills/skill_manager.h"
 #include "store/store.h"
+#include "support/kit_world.h"
+#include "support/temp_folder.h"
 
 class PlayerEntityTest : public ::testing::Test {
   protected:
     static constexpr float kStep = 0.02f;
 
     PlayerEntityTest() {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        std::string name = std::string(info->test_suite_name()) + "_" + info->name();
-        for (char& c : name)
-            if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-        folder_ = std::filesystem::temp_directory_path() /
-                  ("stormsuit_player_entity_" + name + "_" + std::to_string(::getpid()));
-        std::filesystem::remove_all(folder_);
         eng::WorldOptions o;
         o.contentDir = STORMSUIT_CONTENT_DIR;
         world_ = std::make_unique<eng::World>(o);
         world().log().setEcho(false);
         world().log().setCapture(true);
-        std::string error;
-        store_ = eng::KeyValueStore::Open(folder_, world().log(), &error);
-        EXPECT_TRUE(store_) << error;
-        world().Add(store_);
-        eng::AudioSystem::Install(world(), {.headless = true});
-        auto haptics = std::make_shared<eng::NullHaptics>();
-        haptics_ = haptics.get();
-        world().Add<eng::Haptics>(haptics);
+        store_ = test_support::AddStore(world(), folder_.path());
+        haptics_ = test_support::AddSilentOutputs(world());
         input_ = &world().Add(std::make_shared<eng::Input>());
         eng::PhysicsWorld::Install(world());
         RegisterGameTypes(world().types());
         RegisterPlayerTypes(world().types());
         KSBootstrapper::ExecuteKSManager(world());
     }
-    ~PlayerEntityTest() override {
-        world_.reset();
-        std::filesystem::remove_all(folder_);
-    }
+    ~PlayerEntityTest() override { world_.reset(); }
 
     // The sandbox built and its first frame run: Game plays, the player
     // stands at the spawn in its Default states.
@@ -158,7 +142,7 @@ class PlayerEntityTest : public ::testing::Test {
     std::vector<EPlayerState> playerChanges;
 
   private:
-    std::filesystem::path folder_;
+    test_support::TempFolder folder_{"player-entity"};
     std::unique_ptr<eng::World> world_;
     std::shared_ptr<eng::KeyValueStore> store_;
     eng::Input* input_ = nullptr;

@@ -5,9 +5,7 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -23,6 +21,8 @@
 #include "services/ks_manager.h"
 #include "services/register_services_types.h"
 #include "store/store.h"
+#include "support/kit_world.h"
+#include "support/temp_folder.h"
 
 struct LaunchOptions {
     bool devBuild = true;
@@ -37,19 +37,8 @@ class ServicesTest : public ::testing::Test {
   protected:
     static constexpr float kDt = 0.01f;
 
-    ServicesTest() {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        std::string name = std::string(info->test_suite_name()) + "_" + info->name();
-        for (char& c : name)
-            if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-        folder_ = std::filesystem::temp_directory_path() /
-                  ("stormsuit_services_" + name + "_" + std::to_string(::getpid()));
-        std::filesystem::remove_all(folder_);
-    }
-    ~ServicesTest() override {
-        world_.reset();
-        std::filesystem::remove_all(folder_);
-    }
+    ServicesTest() = default;
+    ~ServicesTest() override { world_.reset(); }
 
     // Starts the application (ending the previous run first) and runs its first frame.
     void Launch(LaunchOptions o = {}) {
@@ -61,16 +50,10 @@ class ServicesTest : public ::testing::Test {
         world_ = std::make_unique<eng::World>(wo);
         world().log().setEcho(false);
         world().log().setCapture(true);
-        std::string error;
-        std::shared_ptr<eng::KeyValueStore> store =
-            eng::KeyValueStore::Open(folder_, world().log(), &error);
-        ASSERT_TRUE(store) << error;
+        auto store = test_support::AddStore(world(), folder_.path());
+        ASSERT_TRUE(store);
         if (o.store) o.store(*store);
-        world().Add(store);
-        eng::AudioSystem::Install(world(), {.headless = true});
-        auto haptics = std::make_shared<eng::NullHaptics>();
-        haptics_ = haptics.get();
-        world().Add<eng::Haptics>(haptics);
+        haptics_ = test_support::AddSilentOutputs(world());
         RegisterServicesTypes(world().types());
         if (o.config) o.config(*world().resources().Load<KSConfig>("KSConfig"));
         KSBootstrapper::ExecuteKSManager(world());
@@ -90,11 +73,11 @@ class ServicesTest : public ::testing::Test {
     const eng::NullHaptics& haptics() const { return *haptics_; }
     const eng::Log& log() { return world().log(); }
 
-    void RemoveReport() { std::filesystem::remove(folder_ / kAnalyticsFileName); }
+    void RemoveReport() { std::filesystem::remove(folder_.path() / kAnalyticsFileName); }
     // Every JSON line of the report file so far.
     std::vector<nlohmann::json> ReportLines() {
         std::vector<nlohmann::json> out;
-        std::ifstream in(folder_ / kAnalyticsFileName);
+        std::ifstream in(folder_.path() / kAnalyticsFileName);
         for (std::string line; std::getline(in, line);)
             if (!line.empty()) out.push_back(nlohmann::json::parse(line));
         return out;
@@ -108,7 +91,7 @@ class ServicesTest : public ::testing::Test {
     }
 
   private:
-    std::filesystem::path folder_;
+    test_support::TempFolder folder_{"services"};
     std::unique_ptr<eng::World> world_;
     KSManager* ks_ = nullptr;
     eng::NullHaptics* haptics_ = nullptr;

@@ -6,6 +6,8 @@
 #include "player/player_tps.h"
 #include "skill_world.h"
 #include "store/store.h"
+#include "support/kit_world.h"
+#include "support/temp_folder.h"
 
 namespace combat_test {
 namespace {
@@ -21,24 +23,15 @@ class SkilledPlayer : public PlayerTPS {
 class SkillSaveTest : public SkillWorld {
   protected:
     SkillSaveTest() {
-        std::string tmpl =
-            (std::filesystem::temp_directory_path() / "stormsuit-skills-XXXXXX").string();
-        dir = mkdtemp(tmpl.data());
-        std::string err;
-        world.Add(
-            std::shared_ptr<eng::KeyValueStore>(eng::KeyValueStore::Open(dir, world.log(), &err)));
+        test_support::AddStore(world, dir.path());
         data = world.CreateObject("DataManager")->AddComponent<DataManager>();
         eng::Object* o = world.CreateObject("Player");
         player = o->AddComponent<SkilledPlayer>();
         player->skills = o->AddComponent<SkillManager>();
     }
-    ~SkillSaveTest() override {
-        std::error_code ec;
-        std::filesystem::remove_all(dir, ec);
-    }
     eng::KeyValueStore& kv() { return *world.Get<eng::KeyValueStore>(); }
 
-    std::filesystem::path dir;
+    test_support::TempFolder dir{"skills"};
     DataManager* data = nullptr;
     SkilledPlayer* player = nullptr;
 };
