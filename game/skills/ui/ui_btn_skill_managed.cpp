@@ -12,15 +12,8 @@ void UIBtnSkillManaged::Awake() {
 }
 
 void UIBtnSkillManaged::SetSkillManager(::SkillManager* m) {
-    if (::SkillManager* old = _listened.get()) {
-        old->OnEquipSkill.RemoveListener(this);
-        old->OnUnEquipSkill.RemoveListener(this);
-    }
     skillManager = eng::RefOf(m);
-    _listened = skillManager;
-    if (!m) return;
-    m->OnEquipSkill.AddListener([this](int i) { OnSkillEquiped(i); }, this);
-    m->OnUnEquipSkill.AddListener([this](int i) { OnSkillEquiped(i); }, this);
+    _slots.Watch(m, this, [this](int i) { OnSkillEquiped(i); });
 }
 
 void UIBtnSkillManaged::Start() {
@@ -37,10 +30,7 @@ void UIBtnSkillManaged::Update() {
 
 void UIBtnSkillManaged::OnDestroy() {
     UIBtnSkill::OnDestroy();
-    if (::SkillManager* m = _listened.get()) {
-        m->OnEquipSkill.RemoveListener(this);
-        m->OnUnEquipSkill.RemoveListener(this);
-    }
+    _slots.Stop(this);
 }
 
 void UIBtnSkillManaged::RefreshSkillReference() {

@@ -6,6 +6,7 @@
 
 #include "skills/base_skill.h"
 #include "skills/skill_manager.h"
+#include "skills/skill_slot_watch.h"
 #include "skills/ui/ui_btn_handler.h"
 
 class UIBtnSkillManaged : public UIBtnSkill {
@@ -39,5 +40,5 @@ class UIBtnSkillManaged : public UIBtnSkill {
   private:
     void ShowSkill(ESkill skill);
     eng::Ref<BaseSkill> _skill;
-    eng::Ref<::SkillManager> _listened;
+    SkillSlotWatch _slots;
 };

@@ -11,15 +11,8 @@ void UISkillDisplayStatus::Awake() {
 }
 
 void UISkillDisplayStatus::SetSkillManager(::SkillManager* m) {
-    if (::SkillManager* old = _listened.get()) {
-        old->OnEquipSkill.RemoveListener(this);
-        old->OnUnEquipSkill.RemoveListener(this);
-    }
     skillManager = eng::RefOf(m);
-    _listened = skillManager;
-    if (!m) return;
-    m->OnEquipSkill.AddListener([this](int i) { OnSkillEquiped(i); }, this);
-    m->OnUnEquipSkill.AddListener([this](int i) { OnSkillEquiped(i); }, this);
+    _slots.Watch(m, this, [this](int i) { OnSkillEquiped(i); });
 }
 
 void UISkillDisplayStatus::Start() {
@@ -33,10 +26,7 @@ void UISkillDisplayStatus::Start() {
 void UISkillDisplayStatus::OnDestroy() {
     UISkillDisplay::OnDestroy();
     if (DataManager* d = _saveData.get()) d->OnUnlockSkill.RemoveListener(this);
-    if (::SkillManager* m = _listened.get()) {
-        m->OnEquipSkill.RemoveListener(this);
-        m->OnUnEquipSkill.RemoveListener(this);
-    }
+    _slots.Stop(this);
 }
 
 void UISkillDisplayStatus::UpdateStatus() {

@@ -6,6 +6,7 @@
 #include <glm/vec4.hpp>
 
 #include "skills/skill_manager.h"
+#include "skills/skill_slot_watch.h"
 #include "skills/ui/status.h"
 #include "skills/ui/ui_skill_display.h"
 
@@ -45,6 +46,6 @@ class UISkillDisplayStatus : public UISkillDisplay {
 
   private:
     ::Status _status = ::Status::Locked;
-    eng::Ref<::SkillManager> _listened;
+    SkillSlotWatch _slots;
     eng::Ref<DataManager> _saveData;
 };
