@@ -2,7 +2,8 @@
 // that the character motor calls (it is the motor's controller while it is
 // the controller machine's current state). Keeps the state's own record of
 // the body's rotation and velocity and a teleport that waits for the next
-// motor step. Concrete states define every motor callback.
+// motor step. The hit and grounding callbacks do nothing unless a state
+// needs them.
 #pragma once
 
 #include <glm/glm.hpp>
@@ -44,6 +45,16 @@ class BaseStateController : public BaseState, public TunedState, public eng::ICh
     // Every state applies waiting teleports at both ends of each step first.
     void BeforeCharacterUpdate(float deltaTime) override;
     void AfterCharacterUpdate(float deltaTime) override;
+    void PostGroundingUpdate(float) override {}
+    bool IsColliderValidForCollisions(eng::Collider&) override { return true; }
+    void OnGroundHit(eng::Collider&, const glm::vec3&, const glm::vec3&,
+                     eng::HitStabilityReport&) override {}
+    void OnMovementHit(eng::Collider&, const glm::vec3&, const glm::vec3&,
+                       eng::HitStabilityReport&) override {}
+    void ProcessHitStabilityReport(eng::Collider&, const glm::vec3&, const glm::vec3&,
+                                   const glm::vec3&, const glm::quat&,
+                                   eng::HitStabilityReport&) override {}
+    void OnDiscreteCollisionDetected(eng::Collider&) override {}
 
     virtual void OnJumpInput() {}
     virtual void OnCrouchInput() {}

@@ -35,16 +35,6 @@ class StateController_Default : public BaseStateController {
     void UpdateRotation(glm::quat& currentRotation, float deltaTime) override;
     void UpdateVelocity(glm::vec3& currentVelocity, float deltaTime) override;
     void AfterCharacterUpdate(float deltaTime) override;
-    void PostGroundingUpdate(float) override {}
-    bool IsColliderValidForCollisions(eng::Collider&) override { return true; }
-    void OnGroundHit(eng::Collider&, const glm::vec3&, const glm::vec3&,
-                     eng::HitStabilityReport&) override {}
-    void OnMovementHit(eng::Collider&, const glm::vec3&, const glm::vec3&,
-                       eng::HitStabilityReport&) override {}
-    void ProcessHitStabilityReport(eng::Collider&, const glm::vec3&, const glm::vec3&,
-                                   const glm::vec3&, const glm::quat&,
-                                   eng::HitStabilityReport&) override {}
-    void OnDiscreteCollisionDetected(eng::Collider&) override {}
 
     void SetVelocity(const glm::vec3& v) override { _currentVelocity = v; }
     void OnJumpInput() override;

@@ -35,14 +35,6 @@ class StateController_Fly : public BaseStateController {
     void OnMovementHit(eng::Collider& hitCollider, const glm::vec3& hitNormal,
                        const glm::vec3& hitPoint,
                        eng::HitStabilityReport& hitStabilityReport) override;
-    void PostGroundingUpdate(float) override {}
-    bool IsColliderValidForCollisions(eng::Collider&) override { return true; }
-    void OnGroundHit(eng::Collider&, const glm::vec3&, const glm::vec3&,
-                     eng::HitStabilityReport&) override {}
-    void ProcessHitStabilityReport(eng::Collider&, const glm::vec3&, const glm::vec3&,
-                                   const glm::vec3&, const glm::quat&,
-                                   eng::HitStabilityReport&) override {}
-    void OnDiscreteCollisionDetected(eng::Collider&) override {}
 
     static void Reflect(eng::Fields<StateController_Fly>& f) {
         f("baseDesiredSpeed", &StateController_Fly::baseDesiredSpeed)(

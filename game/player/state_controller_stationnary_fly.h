@@ -34,16 +34,6 @@ class StateController_StationnaryFly : public BaseStateController {
     void UpdateRotation(glm::quat& currentRotation, float deltaTime) override;
     void UpdateVelocity(glm::vec3& currentVelocity, float deltaTime) override;
     void AfterCharacterUpdate(float deltaTime) override;
-    void PostGroundingUpdate(float) override {}
-    bool IsColliderValidForCollisions(eng::Collider&) override { return true; }
-    void OnGroundHit(eng::Collider&, const glm::vec3&, const glm::vec3&,
-                     eng::HitStabilityReport&) override {}
-    void OnMovementHit(eng::Collider&, const glm::vec3&, const glm::vec3&,
-                       eng::HitStabilityReport&) override {}
-    void ProcessHitStabilityReport(eng::Collider&, const glm::vec3&, const glm::vec3&,
-                                   const glm::vec3&, const glm::quat&,
-                                   eng::HitStabilityReport&) override {}
-    void OnDiscreteCollisionDetected(eng::Collider&) override {}
 
     static void Reflect(eng::Fields<StateController_StationnaryFly>& f) {
         f("gravity", &StateController_StationnaryFly::gravity)(
