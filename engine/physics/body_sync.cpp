@@ -26,6 +26,12 @@ bool SameTransform(const btTransform& a, const btTransform& b) {
     return a.getOrigin() == b.getOrigin() && a.getRotation() == b.getRotation();
 }
 
+// World position of an object. A root object's local position is its world
+// one: reading it spares rebuilding the world matrix each body writes back.
+glm::vec3 WorldPosition(const Transform& t) {
+    return t.parent() ? t.position() : t.localPosition();
+}
+
 }  // namespace
 
 void PhysicsImpl::Step(float dt) {
@@ -34,20 +40,19 @@ void PhysicsImpl::Step(float dt) {
 
     // Whatever waits for its Destroy leaves now (its exits fire here). Destroy
     // marks every component of the subtree.
-    std::vector<std::uint64_t> doomed;
-    for (auto& [id, rec] : colliders)
-        if (!rec->ref || rec->collider->destroying()) doomed.push_back(id);
-    for (auto id : doomed)
-        if (auto it = colliders.find(id); it != colliders.end())
-            RemoveCollider(it->second.get(), static_cast<bool>(it->second->ref));
     doomed.clear();
-    for (auto& [id, rec] : bodies)
-        if (!rec->ref || rec->rb->destroying()) doomed.push_back(id);
+    for (auto& rec : colliders)
+        if (!rec->ref || rec->collider->destroying()) doomed.push_back(rec->id);
     for (auto id : doomed)
-        if (auto it = bodies.find(id); it != bodies.end()) RemoveRigidbody(it->second.get());
+        if (ColliderRec* rec = colliders.Find(id)) RemoveCollider(rec, static_cast<bool>(rec->ref));
+    doomed.clear();
+    for (auto& rec : bodies)
+        if (!rec->ref || rec->rb->destroying()) doomed.push_back(rec->id);
+    for (auto id : doomed)
+        if (RigidbodyRec* rec = bodies.Find(id)) RemoveRigidbody(rec);
 
     // Layer, parent and scale changes.
-    for (auto& [id, rec] : colliders) {
+    for (auto& rec : colliders) {
         const Object& o = rec->collider->gameObject();
         if (o.parent() != rec->parentSeen) PlacementChanged(rec.get());
         int layer = o.layer() & 31;
@@ -111,6 +116,7 @@ void PhysicsImpl::Place(ColliderRec* rec) {
         own->kind = trigger ? BodyRec::Kind::Trigger : BodyRec::Kind::Static;
         own->rb = rb;
         own->parts.push_back(rec);
+        own->PartsChanged();
         own->layerBits = 1u << rec->layer;
         own->object = std::make_unique<btCollisionObject>();
         own->object->setUserPointer(own.get());
@@ -173,13 +179,13 @@ void PhysicsImpl::AddOwnBody(ColliderRec* rec) {
 void PhysicsImpl::Flush() {
     if (!structureDirty) return;
     structureDirty = false;
-    for (auto& [id, rec] : colliders)
+    for (auto& rec : colliders)
         if (rec->placeDirty) Place(rec.get());
-    for (auto& [id, rec] : colliders)
+    for (auto& rec : colliders)
         if (rec->shapeDirty) BuildShape(rec.get());
-    for (auto& [id, rec] : bodies)
+    for (auto& rec : bodies)
         if (rec->rebuild || !rec->body.inWorld) RebuildRigidbody(rec.get());
-    for (auto& [id, rec] : colliders)
+    for (auto& rec : colliders)
         if (rec->own && !rec->own->inWorld) AddOwnBody(rec.get());
     if (matrixDirty) {
         matrixDirty = false;
@@ -223,6 +229,7 @@ void PhysicsImpl::RebuildRigidbody(RigidbodyRec* rec) {
     body->setCollisionShape(shape);
     rec->body.compound = std::move(compound);
     rec->body.parts = ready;
+    rec->body.PartsChanged();
     rec->body.layerBits = 0;
     float inner = 0;
     for (auto* part : ready) {
@@ -279,18 +286,19 @@ void PhysicsImpl::RebuildRigidbody(RigidbodyRec* rec) {
 }
 
 void PhysicsImpl::SyncPoses(float dt) {
-    for (auto& [id, rec] : bodies) {
+    for (auto& rec : bodies) {
         btRigidBody* b = rec->bt();
         const Object& o = rec->rb->gameObject();
         const Transform& t = o.transform();
-        const glm::vec3 p = t.position();
+        const glm::vec3 p = WorldPosition(t);
         const glm::quat q = t.rotation();
         const bool moved = !rec->poseKnown || p != rec->lastPos || q != rec->lastRot;
         const bool move = rec->movePos || rec->moveRot;
-        const btTransform target =
-            ToBt(rec->movePos ? rec->targetPos : p, rec->moveRot ? rec->targetRot : q);
+        auto target = [&] {
+            return ToBt(rec->movePos ? rec->targetPos : p, rec->moveRot ? rec->targetRot : q);
+        };
         if (rec->body.dynamic) {
-            if (move || moved) Teleport(b, target);
+            if (move || moved) Teleport(b, target());
             if (move) rec->movePos = rec->moveRot = false;
             if (dt > 0 && b->isActive()) {
                 const Rigidbody& c = *rec->rb;
@@ -304,12 +312,13 @@ void PhysicsImpl::SyncPoses(float dt) {
         } else {
             // Kinematic: a move lets Bullet derive the velocity; a changed transform teleports.
             if (move && dt > 0) {
-                b->setWorldTransform(target);
-                rec->preVelocity = (ToGlm(target.getOrigin()) -
+                const btTransform to = target();
+                b->setWorldTransform(to);
+                rec->preVelocity = (ToGlm(to.getOrigin()) -
                                     ToGlm(b->getInterpolationWorldTransform().getOrigin())) /
                                    dt;
             } else if (move || moved) {
-                Teleport(b, target);
+                Teleport(b, target());
                 rec->preVelocity = glm::vec3(0);
             } else {
                 rec->preVelocity = glm::vec3(0);
@@ -337,7 +346,7 @@ void PhysicsImpl::SyncPoses(float dt) {
         }
     }
     // Static and trigger colliders follow their objects.
-    for (auto& [id, rec] : colliders) {
+    for (auto& rec : colliders) {
         if (!rec->own || !rec->own->inWorld) continue;
         const Transform& t = rec->collider->transform();
         const glm::vec3 p = t.TransformPoint(rec->collider->center());
@@ -360,7 +369,7 @@ void PhysicsImpl::SyncPoses(float dt) {
 }
 
 void PhysicsImpl::WriteBack() {
-    for (auto& [id, rec] : bodies) {
+    for (auto& rec : bodies) {
         btRigidBody* b = rec->bt();
         if (!rec->body.inWorld) continue;
         Transform& t = rec->rb->gameObject().transform();
@@ -375,7 +384,7 @@ void PhysicsImpl::WriteBack() {
         } else {
             continue;
         }
-        rec->lastPos = t.position();
+        rec->lastPos = WorldPosition(t);
         rec->lastRot = t.rotation();
     }
 }

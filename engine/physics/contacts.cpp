@@ -58,6 +58,18 @@ PairState* PhysicsImpl::FindPair(const PairKey& key) {
     return it != pairs.end() && it->key == key ? &*it : nullptr;
 }
 
+void PhysicsImpl::AddContact(const btManifoldPoint& pt, bool swap, float distance) {
+    const glm::vec3 nB = ToGlm(pt.m_normalWorldOnB);  // from body 1 towards body 0
+    rawContacts.push_back(
+        {(ToGlm(pt.getPositionWorldOnA()) + ToGlm(pt.getPositionWorldOnB())) * 0.5f,
+         swap ? -nB : nB, distance, pt.getAppliedImpulse()});
+}
+
+PairState* PhysicsImpl::FindPair(const PairKey& key, std::uint32_t slot) {
+    if (slot < pairs.size() && pairs[slot].key == key) return &pairs[slot];
+    return FindPair(key);
+}
+
 void PhysicsImpl::GatherContacts() {
     // One touch per run of points of one collider pair in one manifold (a
     // compound body's children may share a manifold or have their own).
@@ -73,6 +85,30 @@ void PhysicsImpl::GatherContacts() {
         if (!b0 || !b1) continue;
         const bool trigger =
             b0->kind == BodyRec::Kind::Trigger || b1->kind == BodyRec::Kind::Trigger;
+        // Without compounds every point is between the same two colliders.
+        if (!b0->compound && !b1->compound) {
+            ColliderRec* c0 = b0->solo;
+            ColliderRec* c1 = b1->solo;
+            if (!c0 || !c1 || c0 == c1) continue;
+            const bool swap = b0->soloId > b1->soloId;
+            const PairKey key =
+                swap ? PairKey{b1->soloId, b0->soloId} : PairKey{b0->soloId, b1->soloId};
+            Touch* touch = nullptr;
+            for (int j = 0; j < np; ++j) {
+                const btManifoldPoint& pt = m->getContactPoint(j);
+                const float d = pt.getDistance();
+                if (trigger ? d >= 0 : d > kContactOffset) continue;
+                if (!touch) {
+                    touch = &touches.emplace_back(
+                        Touch{key, swap ? c1 : c0, swap ? c0 : c1, trigger,
+                              static_cast<std::uint32_t>(rawContacts.size()), 0});
+                }
+                if (trigger) break;  // it touches; triggers keep no points
+                AddContact(pt, swap, d);
+                ++touch->count;
+            }
+            continue;
+        }
         size_t current = SIZE_MAX;
         for (int j = 0; j < np; ++j) {
             const btManifoldPoint& pt = m->getContactPoint(j);
@@ -85,20 +121,18 @@ void PhysicsImpl::GatherContacts() {
             const PairKey key = swap ? PairKey{c1->id, c0->id} : PairKey{c0->id, c1->id};
             if (current == SIZE_MAX || touches[current].key != key) {
                 current = touches.size();
-                touches.push_back({key, static_cast<std::uint32_t>(current), swap ? c1 : c0,
-                                   swap ? c0 : c1, trigger,
+                touches.push_back({key, swap ? c1 : c0, swap ? c0 : c1, trigger,
                                    static_cast<std::uint32_t>(rawContacts.size()), 0});
             }
             if (trigger) continue;
-            const glm::vec3 nB = ToGlm(pt.m_normalWorldOnB);  // from body 1 towards body 0
-            rawContacts.push_back(
-                {(ToGlm(pt.getPositionWorldOnA()) + ToGlm(pt.getPositionWorldOnB())) * 0.5f,
-                 swap ? -nB : nB, d, pt.getAppliedImpulse()});
+            AddContact(pt, swap, d);
             ++touches[current].count;
         }
     }
-    std::sort(touches.begin(), touches.end(), [](const Touch& x, const Touch& y) {
-        return x.key != y.key ? x.key < y.key : x.order < y.order;
+    touchOrder.clear();
+    for (std::uint32_t t = 0; t < touches.size(); ++t) touchOrder.push_back({touches[t].key, t});
+    std::sort(touchOrder.begin(), touchOrder.end(), [](const TouchOrder& x, const TouchOrder& y) {
+        return x.key != y.key ? x.key < y.key : x.touch < y.touch;
     });
 
     // Merge last step's pairs with this step's touches: enter, stay or exit.
@@ -106,31 +140,35 @@ void PhysicsImpl::GatherContacts() {
     events.clear();
     nextPairs.clear();
     size_t i = 0, g = 0;
-    while (i < pairs.size() || g < touches.size()) {
-        if (g == touches.size() || (i < pairs.size() && pairs[i].key < touches[g].key)) {
+    const size_t nt = touchOrder.size();
+    while (i < pairs.size() || g < nt) {
+        if (g == nt || (i < pairs.size() && pairs[i].key < touchOrder[g].key)) {
             const PairState& old = pairs[i++];
             if (old.entered) events.push_back({Phase::Exit, old.key, old.a, old.b, old.trigger});
             continue;
         }
-        const Touch& head = touches[g];
+        const Touch& head = touches[touchOrder[g].touch];
         const std::uint32_t first = static_cast<std::uint32_t>(contacts.size());
-        for (; g < touches.size() && touches[g].key == head.key; ++g)
-            contacts.insert(contacts.end(), rawContacts.begin() + touches[g].first,
-                            rawContacts.begin() + touches[g].first + touches[g].count);
+        for (; g < nt && touchOrder[g].key == head.key; ++g) {
+            const Touch& t = touches[touchOrder[g].touch];
+            contacts.insert(contacts.end(), rawContacts.begin() + t.first,
+                            rawContacts.begin() + t.first + t.count);
+        }
         const std::uint32_t count = static_cast<std::uint32_t>(contacts.size()) - first;
         if (i < pairs.size() && pairs[i].key == head.key) {
             const PairState& old = pairs[i++];
             if (old.trigger == head.trigger) {
+                events.push_back({Phase::Stay, head.key, head.a, head.b, head.trigger, first, count,
+                                  false, static_cast<std::uint32_t>(nextPairs.size())});
                 nextPairs.push_back(old);
-                events.push_back(
-                    {Phase::Stay, head.key, head.a, head.b, head.trigger, first, count});
                 continue;
             }
             // It turned from trigger to solid or back: the old kind ends.
             if (old.entered) events.push_back({Phase::Exit, old.key, old.a, old.b, old.trigger});
         }
+        events.push_back({Phase::Enter, head.key, head.a, head.b, head.trigger, first, count, false,
+                          static_cast<std::uint32_t>(nextPairs.size())});
         nextPairs.push_back({head.key, head.a, head.b, head.trigger, false});
-        events.push_back({Phase::Enter, head.key, head.a, head.b, head.trigger, first, count});
     }
     pairs.swap(nextPairs);
 }
@@ -142,7 +180,7 @@ void PhysicsImpl::Dispatch() {
         events[i].done = true;
         const PairEvent ev = events[i];
         if (ev.phase != Phase::Exit) {
-            PairState* p = FindPair(ev.key);
+            PairState* p = FindPair(ev.key, ev.slot);
             if (!p || p->trigger != ev.trigger) continue;
             if (ev.phase == Phase::Stay && !p->entered) continue;
             p->entered = true;
@@ -176,7 +214,7 @@ void PhysicsImpl::Deliver(const PairEvent& ev) {
     auto live = [&] {
         if (ended || removals == seen || ev.phase == Phase::Exit) return !ended;
         seen = removals;
-        ended = FindPair(ev.key) == nullptr;
+        ended = FindPair(ev.key, ev.slot) == nullptr;
         return !ended;
     };
 
@@ -215,11 +253,11 @@ void PhysicsImpl::Deliver(const PairEvent& ev) {
         col.thisCollider = self.collider;
         col.relativeVelocity = other.velocity - self.velocity;
         col.impulse = glm::vec3(0);
-        col.contacts.clear();
+        col.contacts.resize(ev.count);
         for (std::uint32_t i = 0; i < ev.count; ++i) {
             const ContactRec& k = contacts[ev.first + i];
-            col.contacts.push_back(
-                {k.point, k.normal * sign, k.separation, k.impulse, self.collider, other.collider});
+            col.contacts[i] = {k.point,   k.normal * sign, k.separation,
+                               k.impulse, self.collider,   other.collider};
             col.impulse += k.normal * (sign * k.impulse);
         }
         auto call = [&](Component& c) {

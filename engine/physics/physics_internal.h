@@ -2,9 +2,9 @@
 // rigidbody, and the class that keeps it. Only engine/physics/ includes this.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <vector>
 
@@ -60,6 +60,10 @@ struct BodyRec {
     std::uint32_t layerBits = 0;
     bool dynamic = false;
     bool inWorld = false;
+    // Without a compound every contact is on parts[0]: kept here with its id,
+    // so that the contact walk reads one record per body.
+    ColliderRec* solo = nullptr;
+    std::uint64_t soloId = 0;
 
     // The collider a contact or hit on child `index` belongs to.
     ColliderRec* PartAt(int index) const {
@@ -67,6 +71,8 @@ struct BodyRec {
         if (!compound) return parts[0];
         return index >= 0 && index < static_cast<int>(parts.size()) ? parts[index] : nullptr;
     }
+    // Call after parts or compound change.
+    void PartsChanged();
 };
 
 inline BodyRec* BodyOf(const btCollisionObject* o) {
@@ -93,6 +99,11 @@ struct ColliderRec {
     bool poseKnown = false;
 };
 
+inline void BodyRec::PartsChanged() {
+    solo = compound ? nullptr : PartAt(0);
+    soloId = solo ? solo->id : 0;
+}
+
 struct RigidbodyRec {
     std::uint64_t id = 0;
     Rigidbody* rb = nullptr;
@@ -108,6 +119,48 @@ struct RigidbodyRec {
     glm::quat targetRot{1, 0, 0, 0};
     glm::vec3 preVelocity{0};  // before the last step, for relative velocities
     btRigidBody* bt() const { return static_cast<btRigidBody*>(body.object.get()); }
+};
+
+// Records in id order. Ids only grow, so appending keeps the order: walks
+// are plain vector walks (the step walks every record several times) and a
+// lookup is a binary search.
+template <class Rec>
+class RecList {
+  public:
+    using Items = std::vector<std::unique_ptr<Rec>>;
+
+    Rec* Find(std::uint64_t id) const {
+        auto it = Locate(id);
+        return it != items_.end() && (*it)->id == id ? it->get() : nullptr;
+    }
+    void Add(std::unique_ptr<Rec> rec) { items_.push_back(std::move(rec)); }
+    // Takes the record out of the list (null when it is not there).
+    std::unique_ptr<Rec> Take(std::uint64_t id) {
+        auto it = Locate(id);
+        if (it == items_.end() || (*it)->id != id) return nullptr;
+        std::unique_ptr<Rec> rec = std::move(*it);
+        items_.erase(it);
+        return rec;
+    }
+    void clear() { items_.clear(); }
+    size_t size() const { return items_.size(); }
+    typename Items::iterator begin() { return items_.begin(); }
+    typename Items::iterator end() { return items_.end(); }
+    typename Items::const_iterator begin() const { return items_.begin(); }
+    typename Items::const_iterator end() const { return items_.end(); }
+
+  private:
+    typename Items::const_iterator Locate(std::uint64_t id) const {
+        return std::lower_bound(
+            items_.begin(), items_.end(), id,
+            [](const std::unique_ptr<Rec>& r, std::uint64_t v) { return r->id < v; });
+    }
+    typename Items::iterator Locate(std::uint64_t id) {
+        return std::lower_bound(
+            items_.begin(), items_.end(), id,
+            [](const std::unique_ptr<Rec>& r, std::uint64_t v) { return r->id < v; });
+    }
+    Items items_;
 };
 
 struct PairKey {
@@ -140,6 +193,7 @@ struct PairEvent {
     bool trigger = false;
     std::uint32_t first = 0, count = 0;  // range in PhysicsImpl::contacts
     bool done = false;
+    std::uint32_t slot = 0;  // where its pair sat in `pairs` when made (a hint)
 };
 
 class LayerFilter : public btOverlapFilterCallback {
@@ -195,8 +249,8 @@ class PhysicsImpl {
     std::unique_ptr<LayerFilter> filter;
     std::array<std::uint32_t, LayerMask::kLayerCount> collideBits;
 
-    std::map<std::uint64_t, std::unique_ptr<ColliderRec>> colliders;
-    std::map<std::uint64_t, std::unique_ptr<RigidbodyRec>> bodies;
+    RecList<ColliderRec> colliders;
+    RecList<RigidbodyRec> bodies;
     std::uint64_t nextId = 1;
     bool structureDirty = false;
     bool matrixDirty = false;
@@ -208,16 +262,25 @@ class PhysicsImpl {
     // Buffers reused from step to step.
     struct Touch {
         PairKey key;
-        std::uint32_t order;
         ColliderRec* a;
         ColliderRec* b;
         bool trigger;
         std::uint32_t first, count;  // in rawContacts
     };
+    // Touches are sorted through these (small, so the sort moves little).
+    struct TouchOrder {
+        PairKey key;
+        std::uint32_t touch;  // index in touches, which also breaks ties
+    };
     std::vector<Touch> touches;
+    std::vector<TouchOrder> touchOrder;
     std::vector<ContactRec> rawContacts;
+    void AddContact(const btManifoldPoint& pt, bool swap, float distance);
     std::vector<PairState> nextPairs;
+    std::vector<std::uint64_t> doomed;  // ids leaving at the start of a step
     PairState* FindPair(const PairKey& key);
+    // FindPair, trying `slot` first (pairs only move when a collider leaves).
+    PairState* FindPair(const PairKey& key, std::uint32_t slot);
     int dispatchDepth = 0;
     std::uint64_t removals = 0;  // colliders removed so far (callbacks check it)
     std::vector<std::unique_ptr<Collision>> scratch;  // one per nesting level

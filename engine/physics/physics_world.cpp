@@ -57,13 +57,13 @@ PhysicsImpl::PhysicsImpl(World& w, PhysicsWorld& o) : world(w), owner(o) {
 
 PhysicsImpl::~PhysicsImpl() {
     // Components may outlive the service: they forget it.
-    for (auto& [id, rec] : colliders) {
+    for (auto& rec : colliders) {
         if (rec->ref) {
             rec->collider->rec_ = nullptr;
             rec->collider->physics_ = nullptr;
         }
     }
-    for (auto& [id, rec] : bodies) {
+    for (auto& rec : bodies) {
         if (rec->ref) {
             rec->rb->rec_ = nullptr;
             rec->rb->physics_ = nullptr;
@@ -121,7 +121,7 @@ void PhysicsImpl::AddCollider(Collider& c) {
     rec->layer = c.gameObject().layer() & 31;
     c.rec_ = rec.get();
     c.physics_ = &owner;
-    colliders.emplace(rec->id, std::move(rec));
+    colliders.Add(std::move(rec));
     structureDirty = true;
 }
 
@@ -136,8 +136,7 @@ void PhysicsImpl::PlacementChanged(ColliderRec* rec) {
 }
 
 void PhysicsImpl::RemoveCollider(ColliderRec* rec, bool fireExits) {
-    auto it = colliders.find(rec->id);
-    if (it == colliders.end()) return;
+    if (!colliders.Find(rec->id)) return;
     const bool alive = static_cast<bool>(rec->ref);
     if (alive) {
         rec->collider->rec_ = nullptr;
@@ -164,8 +163,7 @@ void PhysicsImpl::RemoveCollider(ColliderRec* rec, bool fireExits) {
               [](const PairEvent& x, const PairEvent& y) { return x.key < y.key; });
     for (auto& ev : owed) ev.count = 0;
 
-    deadColliders.push_back(std::move(it->second));
-    colliders.erase(it);
+    deadColliders.push_back(colliders.Take(rec->id));
     ++removals;
     if (fireExits && alive && !world.quitting()) {
         ++dispatchDepth;
@@ -199,11 +197,11 @@ void PhysicsImpl::AddRigidbody(Rigidbody& c) {
 
     // Colliders below it now belong to it.
     const Object& o = c.gameObject();
-    for (auto& [id, col] : colliders) {
+    for (auto& col : colliders) {
         const Object& co = col->collider->gameObject();
         if (&co == &o || co.IsChildOf(o)) PlacementChanged(col.get());
     }
-    bodies.emplace(rec->id, std::move(rec));
+    bodies.Add(std::move(rec));
     structureDirty = true;
 }
 
@@ -213,8 +211,7 @@ void PhysicsImpl::PropsChanged(RigidbodyRec* rec) {
 }
 
 void PhysicsImpl::RemoveRigidbody(RigidbodyRec* rec) {
-    auto it = bodies.find(rec->id);
-    if (it == bodies.end()) return;
+    if (!bodies.Find(rec->id)) return;
     btRigidBody* body = rec->bt();
     if (rec->ref) {
         rec->rb->rec_ = nullptr;
@@ -225,7 +222,7 @@ void PhysicsImpl::RemoveRigidbody(RigidbodyRec* rec) {
     if (rec->body.inWorld) bt->removeRigidBody(body);
     rec->body.inWorld = false;
     // Its colliders become static (or follow another body) at the next flush.
-    for (auto& [id, col] : colliders) {
+    for (auto& col : colliders) {
         if (col->rb != rec) continue;
         col->rb = nullptr;
         if (col->own) {
@@ -237,8 +234,8 @@ void PhysicsImpl::RemoveRigidbody(RigidbodyRec* rec) {
     }
     rec->attached.clear();
     rec->body.parts.clear();
-    deadBodies.push_back(std::move(it->second));
-    bodies.erase(it);
+    rec->body.PartsChanged();
+    deadBodies.push_back(bodies.Take(rec->id));
     FreeDead();
 }
 
@@ -288,7 +285,7 @@ glm::vec3 PhysicsWorld::gravity() const {
 
 void PhysicsWorld::setGravity(const glm::vec3& g) {
     impl_->bt->setGravity(detail::ToBt(g));
-    for (auto& [id, rec] : impl_->bodies) rec->bt()->activate(true);
+    for (auto& rec : impl_->bodies) rec->bt()->activate(true);
 }
 
 int PhysicsWorld::solverIterations() const {
