@@ -25,7 +25,7 @@ const char* UsageText() {
            "[--seed N]\n"
            "                 [--dev] [--script FILE] [--dump FILE] [--screenshot FILE] "
            "[--autoplay]\n"
-           "                 [--fullscreen] [--scene NAME]\n";
+           "                 [--fullscreen] [--fixed-step] [--scene NAME]\n";
 }
 
 std::optional<Options> ParseOptions(int argc, char** argv, std::string* error) {
@@ -49,6 +49,8 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string* error) {
             o.autoplay = true;
         } else if (a == "--fullscreen") {
             o.fullscreen = true;
+        } else if (a == "--fixed-step") {
+            o.fixedStep = true;
         } else if (a == "--help" || a == "-h") {
             o.help = true;
         } else if (a == "--frames") {

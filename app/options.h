@@ -18,6 +18,9 @@ struct Options {
     std::string scene = "Game";  // a scene of content/Scenes, by name
     bool autoplay = false;
     bool fullscreen = false;
+    // A window's frames each advance 1/60 s, as headless ones do: scripted
+    // runs and screenshots come out the same on a slow or a fast machine.
+    bool fixedStep = false;
     bool help = false;
 };
 

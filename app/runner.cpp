@@ -1,9 +1,11 @@
 #include "runner.h"
 
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <sstream>
 
+#include "autoplay/autoplay_bot.h"
 #include "core/ks_bootstrapper.h"
 #include "core/script_controls.h"
 #include "core/state_dump.h"
@@ -11,9 +13,12 @@
 #include "platform/application.h"
 #include "platform/haptics.h"
 #include "platform/input.h"
+#include "player/player_tps.h"
 #include "register_game_types.h"
 #include "resources/resources.h"
 #include "scene/world.h"
+#include "skills/manager_skill_data.h"
+#include "skills/skill_manager.h"
 #include "store/data_folder.h"
 #include "store/store.h"
 
@@ -84,6 +89,7 @@ bool GameRunner::Start(std::string* error) {
         *error = e.what();
         return false;
     }
+    if (options_.autoplay) autoplay_ = eng::RefOf(AutoplayBot::Install(*world_));
     return true;
 }
 
@@ -136,6 +142,19 @@ void GameRunner::ApplyInput(const ScriptCommand& c) {
             else
                 in.PointerUp(c.id, c.vec);
             break;
+        case K::Equip: {
+            const auto name = std::find(kESkillNames.begin(), kESkillNames.end(), c.name);
+            PlayerTPS* p = KSBehaviour::player();
+            SkillManager* skills = p ? p->skillManager() : nullptr;
+            SO_Skill* so = ManagerSkillData::GetSkillSO(ESkill(name - kESkillNames.begin()));
+            if (skills && so)
+                skills->EquipSkill(so, c.id);
+            else
+                world_->log().Warning("script line " + std::to_string(c.line) + ": cannot equip " +
+                                      c.name +
+                                      (skills ? " (not in the skill registry)" : " (no player)"));
+            break;
+        }
         default:
             break;
     }
@@ -149,6 +168,7 @@ bool GameRunner::Step(float dt) {
         for (size_t i = next_; i < script_->commands.size() && script_->commands[i].frame == frame_;
              ++i)
             if (!script_->commands[i].afterFrame()) ApplyInput(script_->commands[i]);
+    if (AutoplayBot* bot = autoplay_.get()) bot->Drive();
     world_->Frame(dt);
     if (auto* s = world_->Get<eng::KeyValueStore>()) s->Tick(RealSeconds());
     if (script_) {

@@ -9,11 +9,13 @@
 
 #include "options.h"
 #include "scenario.h"
+#include "scene/ref.h"
 
 namespace eng {
 class World;
 class KeyValueStore;
 }  // namespace eng
+class AutoplayBot;
 
 class GameRunner {
 public:
@@ -48,6 +50,8 @@ private:
     Options options_;
     std::unique_ptr<eng::World> world_;
     std::optional<Script> script_;
+    // With --autoplay: the bot that plays, driven before every frame.
+    eng::Ref<AutoplayBot> autoplay_;
     size_t next_ = 0;
     long frame_ = 0;
     bool quit_ = false;

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <sstream>
 
+#include "skills/e_skill.h"
+
 namespace {
 bool ToFloat(const std::string& s, float& out) {
     auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
@@ -99,6 +101,17 @@ std::optional<Script> ParseScript(const std::string& text, const std::string& fi
                 !ToLong(id, idv) || !ToFloat(x, c.vec.x) || !ToFloat(y, c.vec.y))
                 return fail("expected 'pointer down|move|up ID X Y'");
             c.id = int(idv);
+        } else if (verb == "equip") {
+            c.kind = ScriptCommand::Kind::Equip;
+            static const char* kSlots[] = {"attack", "skill1", "skill2"};
+            std::string slot;
+            in >> slot >> c.name;
+            const auto at = std::find(std::begin(kSlots), std::end(kSlots), slot);
+            if (at == std::end(kSlots) || c.name == "NONE" ||
+                std::find(kESkillNames.begin(), kESkillNames.end(), c.name) == kESkillNames.end())
+                return fail(
+                    "expected 'equip attack|skill1|skill2 SKILL' with a skill of content/Skills");
+            c.id = int(at - std::begin(kSlots));
         } else if (verb == "quit") {
             c.kind = ScriptCommand::Kind::Quit;
         } else {

@@ -59,6 +59,7 @@ int RunWindowed(const Options& o) {
         last = now;
         if (dt > 0.1f) dt = 0.1f;  // a stall (window drag, debugger) is not a leap
         if (dt <= 0) dt = 1.f / 1000.f;
+        if (o.fixedStep) dt = 1.f / 60.f;
         if (pump.events().resized) {
             glm::ivec2 px = window->drawableSize();
             render->SetViewport(px.x, px.y);

@@ -2,6 +2,7 @@
 
 #include "anim/animator.h"
 #include "armor/register_armor_types.h"
+#include "autoplay/register_autoplay_types.h"
 #include "audio/audio_system.h"
 #include "camera/camera_types.h"
 #include "camera/controls/register_controls_types.h"
@@ -41,4 +42,5 @@ void RegisterGameTypes(eng::TypeRegistry& types) {
     RegisterArmorTypes(types);
     RegisterCameraGameTypes(types);
     RegisterFireTypes(types);
+    RegisterAutoplayTypes(types);
 }

@@ -56,8 +56,12 @@ void LifeBar::UpdateLifeBar() {
 void LifeBar::LateUpdate() {
     ApplyFill();
     if (!faceCamera) return;
-    if (eng::Camera* cam = eng::Camera::main(world()))
-        transform().setRotation(cam->transform().rotation());
+    eng::Camera* cam = _camera.get();
+    if (!cam || !cam->isActiveAndEnabled()) {
+        cam = eng::Camera::main(world());
+        _camera = eng::RefOf(cam);
+    }
+    if (cam) transform().setRotation(cam->transform().rotation());
 }
 
 void LifeBar::ApplyFill() {

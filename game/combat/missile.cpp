@@ -2,7 +2,9 @@
 
 #include <glm/gtc/quaternion.hpp>
 #include <limits>
+#include <vector>
 
+#include "camera/target_lock/target_lock_manager.h"
 #include "combat/damageable.h"
 #include "combat/projectile_spawner.h"
 #include "core/game.h"
@@ -64,13 +66,20 @@ void Missile::OrientTowardDir(const glm::vec3& direction, float rotSpeed) {
 
 void Missile::ComputeTarget() {
     Game* g = game();
-    Map* map = g ? g->map() : nullptr;
-    if (!map || map->listEnemies().empty()) return;
+    std::vector<Damageable*> candidates;
+    if (Map* map = g ? g->map() : nullptr) {
+        for (auto& ref : map->listEnemies()) candidates.push_back(ref.get());
+    } else if (TargetLockManager* lock = TargetLockManager::Instance()) {
+        // A scene without a map (the sandbox): what the aim may pick is what
+        // there is to hit.
+        for (const LockableRef& ref : lock->potentialTargets())
+            candidates.push_back(TargetDamageable(ref.get()));
+    }
+    if (candidates.empty()) return;
     Damageable* best = nullptr;
     float bestDist = std::numeric_limits<float>::infinity();
     const glm::vec3 here = transform().position();
-    for (auto& ref : map->listEnemies()) {
-        Damageable* d = ref.get();
+    for (Damageable* d : candidates) {
         if (!Alive(d)) continue;
         const float dist = glm::distance(here, d->transform().position());
         if (dist < bestDist) {

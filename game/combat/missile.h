@@ -1,5 +1,6 @@
 // Missile: a projectile that first climbs, then homes on the nearest living
-// enemy of the current map, turning its flight at a fixed rate.
+// enemy of the current map (without a map, the nearest lockable thing),
+// turning its flight at a fixed rate.
 #pragma once
 
 #include "combat/projectile.h"
@@ -25,7 +26,8 @@ class Missile : public Projectile {
     // speed kept; the forward axis follows the new heading.
     void OrientTowardDir(const glm::vec3& direction, float rotSpeed);
     // The nearest living enemy of the map (the earlier on equal distances);
-    // the current target is kept when the map has no enemies at all.
+    // the current target is kept when the map has no enemies at all. With no
+    // map at all, the lockable things (the sandbox's dummies) stand in.
     void ComputeTarget();
 
     static void Reflect(eng::Fields<Missile>& f) { f("durationLookUp", &Missile::durationLookUp); }

@@ -1,6 +1,9 @@
 #include "core/state_dump.h"
 
 #include "armor/armor_suit_handler.h"
+#include "camera/camera.h"
+#include "camera/controls/button_manager_tps.h"
+#include "camera/player_camera_controller.h"
 #include "camera/target_lock/entity_targetable_tps.h"
 #include "combat/damageable.h"
 #include "core/data_manager.h"
@@ -10,6 +13,7 @@
 #include "player/player_tps.h"
 #include "player/state_controller_manager.h"
 #include "player/state_player_manager.h"
+#include "skills/skill_manager.h"
 
 namespace {
 void CollectScreens(const eng::Object& o, nlohmann::json& out) {
@@ -41,6 +45,9 @@ nlohmann::json BuildStateDump(eng::World& world) {
         glm::vec3 pos = pl->transform().position();
         p = json::object();
         p["position"] = {pos.x, pos.y, pos.z};
+        // The body's up axis: (0, 1, 0) standing, along the flight when flying.
+        const glm::vec3 up = pl->transform().up();
+        p["up"] = {up.x, up.y, up.z};
         auto* psm = pl->playerStateManager();
         auto* csm = pl->controllerStateManager();
         auto* motor = pl->characterMotor();
@@ -53,6 +60,14 @@ nlohmann::json BuildStateDump(eng::World& world) {
         p["lifeMax"] = life ? json(life->LifeMax()) : json(nullptr);
         p["grounded"] = motor ? json(motor->IsStableOnGround()) : json(nullptr);
         p["wearingArmor"] = armor ? json(armor->IsWearingArmor()) : json(nullptr);
+        // Worn and every piece in place: the call's flight of the pieces is over.
+        p["armorAssembled"] = armor ? json(armor->IsArmorAssembled()) : json(nullptr);
+        json skills = nullptr;
+        if (SkillManager* sm = pl->skillManager()) {
+            skills = json::array();
+            for (ESkill s : sm->GetSave()) skills.push_back(std::string(EnumName(s)));
+        }
+        p["skills"] = skills;
     }
     d["player"] = p;
 
@@ -64,6 +79,41 @@ nlohmann::json BuildStateDump(eng::World& world) {
         m["totalEnemies"] = map->totalEnemyCount;
     }
     d["map"] = m;
+
+    // The camera the frame is drawn through: a run can show the view turning,
+    // and a screenshot's pixels can be matched to world points.
+    json cam = nullptr;
+    if (eng::Camera* c = eng::Camera::main(world)) {
+        const glm::vec3 pos = c->transform().position();
+        const glm::vec3 euler = c->transform().eulerAngles();
+        cam = {{"position", {pos.x, pos.y, pos.z}},
+               {"yaw", euler.y},
+               {"pitch", euler.x},
+               {"fieldOfView", c->fieldOfView}};
+    }
+    d["camera"] = cam;
+
+    // The orbit around the player: degrees, the yaw not wrapped (it follows
+    // its target as an unbounded number); seconds since the swipe area was touched.
+    json orbit = nullptr;
+    if (auto* o = world.FindObjectOfType<PlayerCameraController>()) {
+        orbit = {{"yaw", o->eulerAngles().y},
+                 {"pitch", o->eulerAngles().x},
+                 {"targetYaw", o->targetAngle().x},
+                 {"distance", o->baseDistance()},
+                 {"untouched", o->timeSinceSwipeAreaUntouched}};
+    }
+    d["orbit"] = orbit;
+
+    // The HUD buttons on screen, by the names scripts use.
+    json buttons = nullptr;
+    if (ButtonManagerTPS* hud = ButtonManagerTPS::Instance()) {
+        buttons = json::array();
+        for (HudButton b : kHudButtons)
+            if (eng::Button* btn = hud->ButtonOf(b); btn && btn->gameObject().activeInHierarchy())
+                buttons.push_back(std::string(HudButtonName(b)));
+    }
+    d["buttons"] = buttons;
 
     json screens = json::array();
     for (auto& r : world.roots()) CollectScreens(*r, screens);

@@ -1,11 +1,28 @@
 #include "player/player_actions.h"
 
+#include <algorithm>
+#include <string_view>
+
+#include "camera/controls/button_manager_tps.h"
+#include "camera/controls/controls_bindings.h"
 #include "core/game.h"
 #include "platform/input.h"
 #include "player/state_controller_manager.h"
 #include "player/state_player_manager.h"
 #include "scene/object.h"
 #include "scene/world.h"
+
+namespace {
+// With the HUD up, its button manager presses the buttons of the keys it
+// binds; reading those keys here as well would press twice (one Space would
+// take a hover straight to the turbo).
+bool HudReadsKey(std::string_view key) {
+    const ButtonManagerTPS* hud = ButtonManagerTPS::Instance();
+    return hud && hud->isActiveAndEnabled() &&
+           std::any_of(kKeyBindings.begin(), kKeyBindings.end(),
+                       [key](const KeyBinding& b) { return b.key == key; });
+}
+}  // namespace
 
 void PlayerActions::OnJumpPressed() {
     if (auto* players = gameObject().GetComponent<StatePlayerManager>()) players->OnInputJump();
@@ -25,6 +42,9 @@ void PlayerActions::Update() {
     // The keyboard stands in for the on-screen buttons, shown only in play.
     Game* g = game();
     if (g && g->state() != Game::States::Playing && g->state() != Game::States::Win) return;
-    if (keys->GetKeyDown("Space")) OnJumpPressed();
-    if (keys->GetKeyDown("Left Shift") || keys->GetKeyDown("C")) OnCrouchPressed();
+    auto pressed = [keys](std::string_view key) {
+        return keys->GetKeyDown(key) && !HudReadsKey(key);
+    };
+    if (pressed("Space")) OnJumpPressed();
+    if (pressed("Left Shift") || pressed("C")) OnCrouchPressed();
 }

@@ -2,8 +2,8 @@
 // on-screen buttons and scripts call: the player machine first, then the
 // controller machine, so the controller state that handles the press is the
 // one the player state has just chosen. On a keyboard, Space jumps and Left
-// Shift or C crouches while the game is playing (turn `readKeys` off once
-// the HUD's buttons take those keys).
+// Shift or C crouches while the game is playing; a key that the HUD's button
+// manager binds is left to it while the HUD is up, so one press acts once.
 #pragma once
 
 #include "core/ks_behaviour.h"

@@ -1,6 +1,9 @@
 #include "player/state_controller_default.h"
 
 #include <algorithm>
+#include <cmath>
+
+#include <glm/gtc/quaternion.hpp>
 
 #include "anim/animator.h"
 #include "camera/player_camera_controller.h"
@@ -19,6 +22,16 @@ namespace {
 constexpr float kTurnDegreesPerSecond = 720;
 // What the landing animation reads as the speed of a hard landing.
 constexpr float kLandingVelocityY = -12.1f;
+
+// The smallest turn that stands a tilted body up; its heading comes along
+// (a head-first dive stands up facing the way it flew).
+glm::quat Upright(const glm::quat& rotation) {
+    const glm::vec3 up = rotation * eng::kWorldUp;
+    glm::vec3 axis = glm::cross(up, eng::kWorldUp);
+    if (glm::dot(axis, axis) < 1e-8f) axis = rotation * glm::vec3(1, 0, 0);  // upside down
+    const float angle = std::acos(std::clamp(glm::dot(up, eng::kWorldUp), -1.f, 1.f));
+    return glm::angleAxis(angle, glm::normalize(axis)) * rotation;
+}
 }  // namespace
 
 eng::Event<>& StateController_Default::OnSimpleJump() {
@@ -61,10 +74,13 @@ void StateController_Default::UpdateVelocity(glm::vec3& currentVelocity, float d
 
 void StateController_Default::UpdateRotation(glm::quat& currentRotation, float deltaTime) {
     const glm::vec3 flat = eng::Flatten(_currentVelocity);
+    const float maxTurn = kTurnDegreesPerSecond * deltaTime;
     if (glm::dot(flat, flat) > 0.01f)
         currentRotation =
-            eng::RotateTowards(currentRotation, eng::LookRotation(flat, eng::kWorldUp),
-                               kTurnDegreesPerSecond * deltaTime);
+            eng::RotateTowards(currentRotation, eng::LookRotation(flat, eng::kWorldUp), maxTurn);
+    else if (glm::dot(currentRotation * eng::kWorldUp, eng::kWorldUp) < 0.99999f)
+        // Still lying along a flight that ended without a placed landing.
+        currentRotation = eng::RotateTowards(currentRotation, Upright(currentRotation), maxTurn);
     _currentRotation = currentRotation;
 }
 

@@ -15,6 +15,10 @@
 extern char** environ;
 
 GameRun RunGame(const std::vector<std::string>& args) {
+    return RunGame(args, {});
+}
+
+GameRun RunGame(const std::vector<std::string>& args, const std::filesystem::path& workDir) {
     GameRun r;
     int fds[2];
     if (pipe(fds) != 0) return r;
@@ -23,6 +27,7 @@ GameRun RunGame(const std::vector<std::string>& args) {
     posix_spawn_file_actions_adddup2(&fa, fds[1], 1);
     posix_spawn_file_actions_adddup2(&fa, fds[1], 2);
     posix_spawn_file_actions_addclose(&fa, fds[0]);
+    if (!workDir.empty()) posix_spawn_file_actions_addchdir_np(&fa, workDir.c_str());
     std::vector<std::string> all{STORMSUIT_EXE};
     all.insert(all.end(), args.begin(), args.end());
     std::vector<char*> argv;
@@ -104,6 +109,10 @@ nlohmann::json ReadJson(const std::filesystem::path& file) {
     std::ifstream in(file);
     if (!in) return nullptr;
     return nlohmann::json::parse(in, nullptr, false);
+}
+
+std::string ScenarioScript(const std::string& fileName) {
+    return (std::filesystem::path(STORMSUIT_TEST_DATA_DIR) / "scripts" / fileName).string();
 }
 
 std::string WriteScript(const std::filesystem::path& dir, const std::string& text) {

@@ -17,6 +17,8 @@ struct GameRun {
 
 // Runs stormsuit with `args` (each one argument; no shell involved).
 GameRun RunGame(const std::vector<std::string>& args);
+// The same from the folder `workDir`: a script's relative file names land there.
+GameRun RunGame(const std::vector<std::string>& args, const std::filesystem::path& workDir);
 
 // Starts stormsuit with `args` in the background (output discarded); the pid.
 int SpawnGame(const std::vector<std::string>& args);
@@ -34,6 +36,8 @@ struct TempDir {
 // A value of the store in `dataDir` (nullopt when the key is absent).
 std::optional<std::string> StoredValue(const std::filesystem::path& dataDir, const std::string& key);
 nlohmann::json ReadJson(const std::filesystem::path& file);
+// The path of a script kept in tests/scenarios/scripts (runnable by hand too).
+std::string ScenarioScript(const std::string& fileName);
 // Writes a scenario script into `dir` and returns its path.
 std::string WriteScript(const std::filesystem::path& dir, const std::string& text);
 size_t CountOccurrences(const std::string& text, const std::string& needle);

@@ -111,14 +111,13 @@ ITargetLockable* TargetLockManager::FindBestLockTarget(const TargetList& list) {
             world().log().Error(o ? "AimAnchor is null in " + o->name() : "AimAnchor is null");
             continue;
         }
-        if (!HasLineOfSightToEntity(t)) continue;
         if (!camera) continue;
         const std::optional<float> score =
             ViewportScore(camera->WorldToViewportPoint(anchor->position()));
-        if (score && *score < bestScore) {
-            bestScore = *score;
-            best = t;
-        }
+        // The sight line (a ray cast) only for those that would win.
+        if (!score || *score >= bestScore || !HasLineOfSightToEntity(t)) continue;
+        bestScore = *score;
+        best = t;
     }
     return best;
 }

@@ -1,5 +1,7 @@
 // Missiles: the climb, then homing on the nearest living enemy of the map.
 #include "combat/missile.h"
+#include "camera/target_lock/entity_targetable_tps.h"
+#include "camera/target_lock/target_lock_manager.h"
 #include "combat/projectile_spawner.h"
 #include "combat_world.h"
 
@@ -97,6 +99,28 @@ TEST_F(MissileTest, KeepsAnExplicitTargetThroughTheClimb) {
     m->SetTarget(chosen);
     Seconds(1.1f);
     EXPECT_EQ(m->target(), chosen);
+}
+
+// A scene without a map (the sandbox): the lockable things stand in for the
+// map's enemies.
+TEST_F(MissileTest, WithoutAMapItHomesOnTheNearestLockableThing) {
+    game->setMap(nullptr);
+    world.CreateObject("TargetLock")->AddComponent<TargetLockManager>();
+    auto lockable = [&](const char* name, const glm::vec3& pos) {
+        Damageable* d = Body(name, pos, 10, CombatLayers::kEnemy);
+        d->gameObject().AddComponent<EntityTargetableTPS>();
+        return d;
+    };
+    Damageable* far = lockable("Far", {30, 0, 10});
+    Damageable* near = lockable("Near", {-10, 0, 12});
+    Body("NotLockable", {0, 0, 8}, 10, CombatLayers::kEnemy);
+    Frames(1);  // the lockable things register on their first frame
+    Missile* m = Launch({0, 0, 0}, {0, 0, 1});
+    Seconds(1.1f);
+    EXPECT_EQ(m->target(), near);
+    Seconds(4);
+    EXPECT_EQ(near->Life(), 0);
+    EXPECT_EQ(far->Life(), 10);
 }
 
 }  // namespace

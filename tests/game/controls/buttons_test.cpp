@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "controls_fixture.h"
+#include "player/player_actions.h"
 
 namespace {
 
@@ -164,6 +165,21 @@ TEST_F(ButtonsTest, JumpAndCrouchDriveThePlayerMachines) {
     EXPECT_EQ(players->CurrentStateEnum, EPlayerState::Default);
     EXPECT_EQ(controllers->CurrentStateEnum, EControllerState::Default);
     EXPECT_FALSE(Shown(buttons->bCrouch));
+}
+
+// The player reads jump and crouch keys of its own; with the HUD up it leaves
+// the HUD's keys to it, so one press moves the player machine one step.
+TEST_F(ButtonsTest, APlayerKeyAlsoBoundByTheHudActsOnce) {
+    player->gameObject().AddComponent<PlayerActions>();
+    players->SetState(EPlayerState::Fly);
+    Key("Space", true);  // Fly -> FlyTurbo
+    Key("Space", false);
+    Key("Left Shift", true);  // FlyTurbo -> Fly, and not on to the hover
+    Key("Left Shift", false);
+    EXPECT_EQ(players->CurrentStateEnum, EPlayerState::Fly);
+    // C is the player's alone: Fly -> hover, refused without the armor.
+    Key("C", true);
+    EXPECT_EQ(players->CurrentStateEnum, EPlayerState::Default);
 }
 
 }  // namespace

@@ -161,6 +161,10 @@ TEST_F(PlayerTest, SteepDiveOntoTheFloorSwitchesToWalkingWithoutPlacement) {
     EXPECT_NE(animator->GetFloat("PreviousVelY"), -12.1f);
     Frames(60);
     EXPECT_TRUE(motor->IsStableOnGround());
+    // Not left lying along the dive: standing, facing the way it flew, on the floor.
+    EXPECT_NEAR(glm::dot(motor->CharacterUp(), glm::vec3(0, 1, 0)), 1, 1e-3f);
+    EXPECT_NEAR(glm::dot(motor->CharacterForward(), glm::vec3(0, 0, 1)), 1, 1e-3f);
+    EXPECT_NEAR(Position().y, 0.01f, 0.02f);
 }
 
 TEST_F(PlayerTest, LandingDuringTurboLeavesItCleanly) {

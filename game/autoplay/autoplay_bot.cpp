@@ -1,0 +1,355 @@
+#include "autoplay/autoplay_bot.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <glm/geometric.hpp>
+
+#include "autoplay/autoplay_aim.h"
+#include "camera/controls/joystick_manager_tps.h"
+#include "camera/player_camera_controller.h"
+#include "camera/target_lock/target_lock_manager.h"
+#include "combat/damageable.h"
+#include "core/base_ship.h"
+#include "core/base_ship_console.h"
+#include "core/game.h"
+#include "core/map.h"
+#include "core/menus/menus.h"
+#include "core/script_controls.h"
+#include "economy/ui_shop.h"
+#include "platform/input.h"
+#include "player/movement_services.h"
+#include "player/player_tps.h"
+#include "player/state_player_manager.h"
+#include "scene/object.h"
+#include "skills/base_skill.h"
+#include "skills/skill_manager.h"
+#include "ui/button.h"
+#include "ui/canvas.h"
+#include "ui/rect_transform.h"
+#include "ui/ui_map_completed.h"
+
+namespace {
+// A finger of its own for taps on the screens, away from the HUD's scripted ones.
+constexpr int kTapPointer = 1003;
+// Frames between two clicks of jump or crouch: the state has to change first.
+constexpr long kPressGap = 12;
+// Frames a menu is left on screen before the bot answers it, as a player reads it.
+constexpr long kMenuReadFrames = 45;
+// The body's centre above an enemy's root.
+constexpr float kAimRaise = 1;
+// Pitch the bot keeps the camera within, short of the orbit's own clamp.
+constexpr float kPitchLimit = 70;
+// A single stroke on the swipe area is at most this share of the screen width.
+constexpr float kMaxStroke = 0.6f;
+// Frames without the target in the aim before the bot circles to find it.
+constexpr long kSightlessFrames = 45;
+// Closing in on a target that takes no damage: every few seconds, a few
+// units nearer, down to this distance.
+constexpr float kCloseInEvery = 3;
+constexpr float kCloseInStep = 6;
+constexpr float kClosestEngage = 8;
+// Walking to the console starts once the view is within this cosine of it.
+constexpr float kFacingCosine = 0.8f;
+// A skill button is let go once its skill started, or after this many frames.
+constexpr long kSkillHoldFrames = 30;
+}  // namespace
+
+AutoplayBot* AutoplayBot::Install(eng::World& world) {
+    return world.CreateObject("Autoplay")->AddComponent<AutoplayBot>();
+}
+
+void AutoplayBot::Awake() {
+    KSBehaviour::Awake();
+    // Its own draws, so the game's random stream is the same with or without it.
+    rng_.seed(static_cast<std::uint32_t>(world().options().seed * 2654435761u + 17u));
+}
+
+void AutoplayBot::OnDestroy() {
+    ReleaseAll();
+    KSBehaviour::OnDestroy();
+}
+
+ScriptControls* AutoplayBot::controls() const {
+    return world().Get<ScriptControls>();
+}
+
+PlayerCameraController* AutoplayBot::orbit() {
+    if (!orbit_) orbit_ = eng::RefOf(world().FindObjectOfType<PlayerCameraController>());
+    return orbit_.get();
+}
+
+void AutoplayBot::Drive() {
+    ++frame_;
+    dragged_ = false;
+    DriveFrame();
+    // A frame without a swipe lifts the finger: the next stroke starts afresh.
+    if (!dragged_) stroke_ = 0;
+}
+
+void AutoplayBot::DriveFrame() {
+    if (StepTap()) return;
+    if (auto* in = world().Get<eng::Input>(); in && returnKeyDown_) {
+        in->SetKey("Return", false);
+        returnKeyDown_ = false;
+    }
+    Game* g = game();
+    if (!g) return;
+    const int state = int(g->state());
+    stateFrames_ = state == lastState_ ? stateFrames_ + 1 : 0;
+    lastState_ = state;
+    if (g->state() != Game::States::Playing) {
+        ReleaseAll();
+        DriveMenus();
+        return;
+    }
+    if (Map* map = g->map()) DrivePlaying(*map);
+}
+
+void AutoplayBot::DriveMenus() {
+    if (stateFrames_ < kMenuReadFrames) return;
+    Game* g = game();
+    switch (g->state()) {
+        case Game::States::Home:
+            // The home screen has no button of its own: its play action.
+            if (MenuHome* m = g->menuHome.get()) m->OnPlay();
+            break;
+        case Game::States::Lose:
+            // Return is the retry button on a keyboard.
+            if (auto* in = world().Get<eng::Input>()) {
+                in->SetKey("Return", true);
+                returnKeyDown_ = true;
+            }
+            stateFrames_ = 0;
+            break;
+        case Game::States::Win:
+            if (MenuWin* m = g->menuWin.get()) m->OnNext();
+            break;
+        default:
+            break;
+    }
+}
+
+void AutoplayBot::DrivePlaying(Map& map) {
+    PlayerTPS* p = player();
+    if (!p || p->IsReturning() || p->IsDead()) {
+        ReleaseAll();
+        targets_.Forget();
+        return;
+    }
+    // The scene's screens, looked for once (again only when gone).
+    if (!shop_) shop_ = eng::RefOf(UIShop::Find(world()));
+    if (!mapCompleted_) mapCompleted_ = eng::RefOf(UIMapCompleted::Find(world()));
+    if (UIShop* shop = shop_.get(); shop && shop->IsShown()) {
+        ReleaseAll();
+        if (eng::Button* b = shop->btClose.get()) Tap(*b);
+        return;
+    }
+    if (UIMapCompleted* done = mapCompleted_.get(); done && done->IsShown()) {
+        ReleaseAll();
+        if (eng::Button* b = done->btNext.get()) Tap(*b);
+        return;
+    }
+    if (map.currentEnemyCount() == 0) {
+        // A fresh map whose enemies have not shown up yet, or a cleared one.
+        if (map.totalEnemyCount > 0)
+            DriveConsole();
+        else
+            ReleaseAll();
+        return;
+    }
+    Damageable* target = targets_.Choose(map, p->transform().position(), world().time().time);
+    if (!target) {
+        ReleaseAll();
+        return;
+    }
+    Fight(*target);
+}
+
+void AutoplayBot::DriveConsole() {
+    SetHold(Hold::Attack, false);
+    SetHold(Hold::Skill1, false);
+    SetHold(Hold::Skill2, false);
+    PlayerTPS* p = player();
+    Game* g = game();
+    BaseShip* ship = g ? g->baseShip() : nullptr;
+    BaseShipConsole* console = ship ? ship->ConsoleChangeMap() : nullptr;
+    StatePlayerManager* states = p ? p->playerStateManager() : nullptr;
+    if (!console || !states) return;
+    if (states->CurrentStateEnum != EPlayerState::Default) {
+        SetStick(glm::vec2(0));
+        Press("crouch");
+        return;
+    }
+    const glm::vec3 to = console->transform().position() - p->transform().position();
+    Look(glm::vec3(to.x, 0, to.z));
+    glm::vec2 stick = autoplay::StickAlong(to, EngineCameraAxes(world()).forward);
+    if (glm::length(stick) > 1e-3f) stick = glm::normalize(stick);
+    // Turn to the console first, then walk to it.
+    SetStick(stick.y > kFacingCosine ? stick : glm::vec2(0));
+}
+
+void AutoplayBot::Fight(Damageable& target) {
+    PlayerTPS* p = player();
+    StatePlayerManager* states = p->playerStateManager();
+    if (!states) return;
+    const glm::vec3 me = p->transform().position();
+    const glm::vec3 aim = target.transform().position() + glm::vec3(0, kAimRaise, 0);
+    const glm::vec3 to = aim - me;
+    const float dist = glm::length(to);
+    const bool inRange = dist < chaseDistance;
+    // Shots that keep missing (a small, quick target): move in closer, step by step.
+    const float stalled = targets_.StalledFor(world().time().time);
+    const float closeIn = std::min(engageDistance - kClosestEngage,
+                                   std::floor(stalled / kCloseInEvery) * kCloseInStep);
+    const float engage = engageDistance - closeIn;
+    const float keepAway = std::max(kClosestEngage * 0.5f, keepAwayDistance - closeIn);
+
+    switch (states->CurrentStateEnum) {
+        case EPlayerState::Default: {
+            // On foot: up into the air (the second jump calls the armor, or hovers).
+            SetStick(glm::vec2(0));
+            Look(to);
+            Press("jump");
+            break;
+        }
+        case EPlayerState::StationnaryFly: {
+            Look(to);
+            if (dist > chaseDistance) {
+                SetStick(glm::vec2(0));
+                Press("jump");
+                break;
+            }
+            // Out of sight for a while (behind a building): circle the target
+            // one way until it shows; else sidestep to and fro.
+            const bool hidden = sightless_ > kSightlessFrames;
+            if (frame_ >= nextDodgeFlip_ && !hidden) {
+                dodge_ = -dodge_;
+                nextDodgeFlip_ = frame_ + std::uniform_int_distribution<long>(40, 110)(rng_);
+            }
+            float forward = 0;
+            if (dist > engage)
+                forward = 0.6f;
+            else if (dist < keepAway)
+                forward = -0.6f;
+            SetStick({hidden ? std::copysign(1.f, dodge_) : dodge_, forward});
+            break;
+        }
+        case EPlayerState::Fly: {
+            SetStick(glm::vec2(0));
+            const glm::vec3 over = aim + glm::vec3(0, approachHeight, 0) - me;
+            Look(over);
+            if (dist < engage) Press("crouch");
+            break;
+        }
+        default:
+            // Turbo: back to plain flight.
+            SetStick(glm::vec2(0));
+            Look(to);
+            Press("crouch");
+            break;
+    }
+    FireSkills(target, inRange);
+}
+
+void AutoplayBot::FireSkills(const Damageable& target, bool inRange) {
+    PlayerTPS* p = player();
+    SkillManager* skills = p ? p->skillManager() : nullptr;
+    TargetLockManager* lock = TargetLockManager::Instance();
+    const bool aimed = inRange && lock && lock->target();
+    sightless_ = aimed && TargetDamageable(lock->target()) == &target ? 0 : sightless_ + 1;
+    if (skillHeld_ > 0) {
+        BaseSkill* s = skills ? skills->GetSkill(skillHeld_) : nullptr;
+        if (!s || !s->HasCooldowned() || frame_ - skillHeldSince_ > kSkillHoldFrames) {
+            SetHold(Hold(skillHeld_), false);
+            skillHeld_ = -1;
+        }
+        return;
+    }
+    if (aimed && skills)
+        for (int slot : {1, 2}) {
+            BaseSkill* s = skills->GetSkill(slot);
+            if (!s || !s->HasCooldowned()) continue;
+            // The base attack lets go so the skill is the next one tried.
+            SetHold(Hold::Attack, false);
+            SetHold(Hold(slot), true);
+            skillHeld_ = slot;
+            skillHeldSince_ = frame_;
+            return;
+        }
+    SetHold(Hold::Attack, aimed);
+}
+
+void AutoplayBot::SetStick(glm::vec2 stick) {
+    if (stick == stick_) return;
+    stick_ = stick;
+    if (ScriptControls* c = controls()) c->Stick(stick);
+}
+
+void AutoplayBot::SetHold(Hold which, bool held) {
+    bool& now = held_[int(which)];
+    if (now == held) return;
+    ScriptControls* c = controls();
+    if (!c) return;
+    static constexpr const char* kNames[] = {"attack", "skill1", "skill2"};
+    c->Button(kNames[int(which)],
+              held ? ScriptControls::ButtonAction::Down : ScriptControls::ButtonAction::Up);
+    now = held;
+}
+
+void AutoplayBot::ReleaseAll() {
+    SetStick(glm::vec2(0));
+    for (Hold h : {Hold::Attack, Hold::Skill1, Hold::Skill2}) SetHold(h, false);
+    skillHeld_ = -1;
+}
+
+void AutoplayBot::Press(const char* button) {
+    if (frame_ < nextPressFrame_) return;
+    ScriptControls* c = controls();
+    if (!c) return;
+    c->Button(button, ScriptControls::ButtonAction::Click);
+    nextPressFrame_ = frame_ + kPressGap;
+}
+
+void AutoplayBot::Look(const glm::vec3& direction) {
+    PlayerCameraController* cam = orbit();
+    ScriptControls* c = controls();
+    auto* in = world().Get<eng::Input>();
+    if (!cam || !c || !in || glm::length(direction) < 1e-3f) return;
+    const glm::vec2 want = autoplay::AnglesAlong(direction, kPitchLimit);
+    const glm::vec2 now = cam->targetAngle();
+    const glm::vec2 turn(autoplay::DeltaAngle(now.x, want.x), want.y - now.y);
+    if (std::abs(turn.x) < 0.5f && std::abs(turn.y) < 0.5f) return;
+    const glm::vec2 screen(float(in->screenWidth), float(in->screenHeight));
+    const glm::vec2 swipe = autoplay::SwipeFor(turn, cam->inputFactor, screen, maxTurnPerFrame);
+    // A long stroke lifts the finger for a frame, as a thumb runs out of screen.
+    stroke_ += glm::length(swipe);
+    if (stroke_ > kMaxStroke * screen.x) {
+        stroke_ = 0;
+        return;
+    }
+    JoystickManagerTPS* joysticks = JoystickManagerTPS::Instance();
+    eng::SwipeArea* area = joysticks ? joysticks->cameraSwipeArea.get() : nullptr;
+    eng::Canvas* canvas = area ? eng::RootCanvasOf(area->gameObject()) : nullptr;
+    const float scale = canvas ? canvas->scaleFactor() : 1.f;
+    c->Drag(swipe / scale);
+    dragged_ = true;
+}
+
+void AutoplayBot::Tap(eng::Button& button) {
+    if (tapDown_ || frame_ < nextTapFrame_) return;
+    auto* rt = button.gameObject().GetComponent<eng::RectTransform>();
+    auto* in = world().Get<eng::Input>();
+    if (!rt || !in) return;
+    tapAt_ = rt->LocalToScreen(rt->rect().center());
+    in->PointerDown(kTapPointer, tapAt_);
+    tapDown_ = true;
+}
+
+bool AutoplayBot::StepTap() {
+    if (!tapDown_) return false;
+    if (auto* in = world().Get<eng::Input>()) in->PointerUp(kTapPointer, tapAt_);
+    tapDown_ = false;
+    nextTapFrame_ = frame_ + kMenuReadFrames;
+    return true;
+}
