@@ -105,5 +105,9 @@ void BaseShipConsole::NextLevel() {
     if (KSManager* ks = ksManager()) ks->OnGameFinished(true, 0);
     if (DataManager* dm = dataManager()) dm->NextLevel();
     if (Game* g = game()) g->Reset();
+    // The state stays Playing, so nothing else starts the new level's report:
+    // without this only the first level of a session would ever be reported.
+    if (KSManager* ks = ksManager(); ks && dataManager())
+        ks->OnGameStarted(dataManager()->GetLevel());
     if (SoundManager* s = Sounds()) s->PlayEffect("Win2", 1, "", 0.03f);
 }

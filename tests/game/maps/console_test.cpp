@@ -167,5 +167,21 @@ TEST_F(ConsoleTest, TheNextButtonEndsTheLevelAndBuildsTheNextMap) {
     EXPECT_FALSE(console->consoleEnabled()) << "dark again once Map1's enemies joined";
 }
 
+TEST_F(ConsoleTest, EveryLevelEndedAtTheConsoleIsReported) {
+    Build();
+    KSDataManager& kit = *KSManager::instance()->dataManager;
+    for (int level = 1; level <= 2; ++level) {
+        KillAllBut(0);
+        WalkIntoTheConsole();
+        ASSERT_TRUE(panel->IsShown()) << "level " << level;
+        nextButton->onClick.Invoke();
+        EXPECT_EQ(kit.GetLevelPlayed(), level);
+        EXPECT_EQ(kit.GetLevelWon(), level);
+        // Off the console while the next map's enemies join.
+        player->transform().setPosition(console->transform().position() + glm::vec3(0, 0.1f, 12));
+        Frames(3);
+    }
+}
+
 }  // namespace
 }  // namespace level_test
