@@ -129,8 +129,8 @@ struct IconEntry {
     bool (*inside)(glm::vec2);
 };
 
-const std::array<IconEntry, 14>& Icons() {
-    static const std::array<IconEntry, 14> icons = {{
+const std::array<IconEntry, 16>& Icons() {
+    static const std::array<IconEntry, 16> icons = {{
         {"arrow_up", ArrowUp},
         {"arrow_down",
          [](glm::vec2 p) {
@@ -164,6 +164,21 @@ const std::array<IconEntry, 14>& Icons() {
          }},
         {"gear", Gear},
         {"back", Back},
+        // A shot with its streak, for the base attack (the arrows belong to jump and crouch).
+        {"comet",
+         [](glm::vec2 p) {
+             return InCircle(p, {0.64f, 0.64f}, 0.21f) ||
+                    InCapsule(p, {0.16f, 0.16f}, {0.6f, 0.6f}, 0.07f) ||
+                    InCapsule(p, {0.3f, 0.1f}, {0.62f, 0.42f}, 0.04f) ||
+                    InCapsule(p, {0.1f, 0.3f}, {0.42f, 0.62f}, 0.04f);
+         }},
+        {"rocket",
+         [](glm::vec2 p) {
+             return InCapsule(p, {0.5f, 0.3f}, {0.5f, 0.74f}, 0.13f) ||
+                    InTriangle(p, {0.37f, 0.76f}, {0.63f, 0.76f}, {0.5f, 0.97f}) ||
+                    InTriangle(p, {0.38f, 0.44f}, {0.38f, 0.18f}, {0.18f, 0.1f}) ||
+                    InTriangle(p, {0.62f, 0.44f}, {0.62f, 0.18f}, {0.82f, 0.1f});
+         }},
     }};
     return icons;
 }
