@@ -9,6 +9,7 @@
 #include "combat/projectile_spawner.h"
 #include "core/game.h"
 #include "core/map.h"
+#include "physics/collider.h"
 #include "physics/rigidbody.h"
 
 namespace {
@@ -16,6 +17,15 @@ constexpr float kNoDirection = 0.00001f;
 
 bool Alive(const Damageable* d) {
     return d && !d->IsDead() && !d->gameObject().destroying();
+}
+
+// Where the missile steers: the middle of the target's solid body. Enemies
+// stand on their origin (a flyer's origin sits below it), so steering at the
+// origin would circle under a flyer instead of hitting it.
+glm::vec3 BodyCentre(const Damageable& d) {
+    for (const eng::Collider* c : d.gameObject().GetComponents<eng::Collider>())
+        if (!c->isTrigger() && c->enabled()) return c->bounds().center;
+    return d.transform().position();
 }
 
 // `from` turned towards `to` (both unit) by at most `maxRadians`, the shortest way.
@@ -49,7 +59,7 @@ void Missile::Update() {
     }
     if (!Alive(_target.get())) ComputeTarget();
     if (Damageable* t = _target.get(); Alive(t))
-        OrientTowardDir(t->transform().position() - transform().position(), step);
+        OrientTowardDir(BodyCentre(*t) - transform().position(), step);
 }
 
 void Missile::OrientTowardDir(const glm::vec3& direction, float rotSpeed) {

@@ -43,8 +43,11 @@ void EnemyHelico::Die(Damageable* aggressor) {
 void EnemyHelico::Explode(bool destroy) {
     if (!_isDead) return;
     EnemyExplosion::CamShake(0.5f, 0.5f);
-    EnemyExplosion::Spawn(world(), _damageZone, transform().position(), _damageOnExplosion,
-                          _explosionDuration, _explosionRadius);
+    // The blast comes from the body, which sits above the origin.
+    const eng::Object* body = _visual.get();
+    const glm::vec3 at = body ? body->transform().position() : transform().position();
+    EnemyExplosion::Spawn(world(), _damageZone, at, _damageOnExplosion, _explosionDuration,
+                          _explosionRadius);
     if (destroy) world().Destroy(&gameObject());
 }
 

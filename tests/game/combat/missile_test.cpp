@@ -60,6 +60,16 @@ TEST_F(MissileTest, ClimbsThenHomesOnTheNearestLivingEnemy) {
     EXPECT_FALSE(ref);
 }
 
+TEST_F(MissileTest, SteersAtAFlyersBodyNotAtTheOriginBelowIt) {
+    // Flyers stand on an origin 1.5 below their body, like the drone and the helicopter.
+    Damageable* flyer = Enemy("Flyer", {0, 8, 14}, 10);
+    flyer->gameObject().GetComponent<eng::SphereCollider>()->setCenter({0, 1.5f, 0});
+    eng::Ref<Missile> missile = eng::RefOf(Launch({0, 0, 0}, {0, 0, 1}, 6));
+    Seconds(6);
+    EXPECT_EQ(flyer->Life(), 0);
+    EXPECT_FALSE(missile) << "it hit and is gone before its life time ran out";
+}
+
 TEST_F(MissileTest, WithNoLivingEnemyItClimbsThenFliesStraight) {
     Damageable* dead = Enemy("Dead", {0, 0, 8}, 10);
     dead->TakeDamage(10);  // the map drops it ...

@@ -18,18 +18,19 @@ TEST_F(PlayerEntityTest, StoredSkillListReplacesTheDefaultOnTheFirstFrame) {
 TEST_F(PlayerEntityTest, SpecialShotsGoToTheirSlotsAndUnlockOnce) {
     struct Case {
         const char* name;
-        void (PlayerTPS::*call)();
+        void (*call)(PlayerTPS&);
         int slot;
         ESkill skill;
         const char* flag;  // stored key, empty when the call stores nothing
     } cases[] = {
-        {"double shot", &PlayerTPS::EquipSkill_DoubleShot, 0, ESkill::PlasmaShoots, ""},
-        {"monumental shot", &PlayerTPS::EquipSkill_MonumentalShot, 1, ESkill::ChargedExplosiveShot,
+        {"double shot", [](PlayerTPS& p) { p.EquipSkill_DoubleShot(); }, 0, ESkill::PlasmaShoots,
          ""},
-        {"unlock double purple", &PlayerTPS::Unlock_DoublePurple, 0, ESkill::PlasmaShoots,
-         "DOUBLE_PURPLE1"},
-        {"unlock monumental", &PlayerTPS::Unlock_MonumentalShot, 2, ESkill::ChargedExplosiveShot,
-         "MONUMENTAL_SHOT1"},
+        {"monumental shot", [](PlayerTPS& p) { p.EquipSkill_MonumentalShot(); }, 1,
+         ESkill::ChargedExplosiveShot, ""},
+        {"unlock double purple", [](PlayerTPS& p) { p.Unlock_DoublePurple(); }, 0,
+         ESkill::PlasmaShoots, "DOUBLE_PURPLE1"},
+        {"unlock monumental", [](PlayerTPS& p) { p.Unlock_MonumentalShot(); }, 2,
+         ESkill::ChargedExplosiveShot, "MONUMENTAL_SHOT1"},
     };
     Build();
     int doublePurple = 0, monumental = 0;
@@ -37,13 +38,13 @@ TEST_F(PlayerEntityTest, SpecialShotsGoToTheirSlotsAndUnlockOnce) {
     player->OnEquip_Monumental.AddListener([&] { ++monumental; });
     for (const Case& c : cases) {
         skills->ResetManager();
-        (player->*c.call)();
+        c.call(*player);
         EXPECT_EQ(Slots()[size_t(c.slot)], c.skill) << c.name;
         if (*c.flag) {
             EXPECT_EQ(store().GetInt(c.flag), 1) << c.name;
             // Bought twice: the second unlock equips nothing.
             skills->ResetManager();
-            (player->*c.call)();
+            c.call(*player);
             EXPECT_EQ(Slots()[size_t(c.slot)], ESkill::NONE) << c.name;
         }
     }
