@@ -8,7 +8,9 @@
 
 namespace {
 volatile std::sig_atomic_t gStop = 0;
-void OnSignal(int) { gStop = 1; }
+void OnSignal(int) {
+    gStop = 1;
+}
 
 int Fail(const std::string& message) {
     std::fprintf(stderr, "stormsuit: %s\n", message.c_str());

@@ -7,6 +7,7 @@
 
 #include "autoplay/autoplay_bot.h"
 #include "core/ks_bootstrapper.h"
+#include "core/menus/menu_buttons.h"
 #include "core/script_controls.h"
 #include "core/state_dump.h"
 #include "engine_services.h"
@@ -116,7 +117,7 @@ void GameRunner::ApplyInput(const ScriptCommand& c) {
             auto a = c.action == "down" ? ScriptControls::ButtonAction::Down
                      : c.action == "up" ? ScriptControls::ButtonAction::Up
                                         : ScriptControls::ButtonAction::Click;
-            if (!controls || !controls->Button(c.name, a))
+            if ((!controls || !controls->Button(c.name, a)) && !PressMenuButton(*world_, c.name, a))
                 world_->log().Warning("script line " + std::to_string(c.line) +
                                       ": no button named " + c.name);
             break;

@@ -18,7 +18,7 @@ class KeyValueStore;
 class AutoplayBot;
 
 class GameRunner {
-public:
+  public:
     explicit GameRunner(const Options& options);
     ~GameRunner();
 
@@ -44,7 +44,7 @@ public:
     // Application quit: saves, quits the World, flushes the store.
     void Finish();
 
-private:
+  private:
     void ApplyInput(const ScriptCommand& c);
 
     Options options_;

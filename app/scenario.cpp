@@ -25,7 +25,8 @@ std::string Rest(std::istringstream& in) {
 }
 }  // namespace
 
-std::optional<Script> ParseScript(const std::string& text, const std::string& fileName, std::string* error) {
+std::optional<Script> ParseScript(const std::string& text, const std::string& fileName,
+                                  std::string* error) {
     Script s;
     std::istringstream lines(text);
     std::string raw;
@@ -46,50 +47,59 @@ std::optional<Script> ParseScript(const std::string& text, const std::string& fi
             return fail("expected 'at FRAME COMMAND ...'");
         if (verb == "key") {
             c.kind = ScriptCommand::Kind::Key;
-            if (!(in >> c.action) || (c.action != "down" && c.action != "up")) return fail("expected 'key down|up NAME'");
+            if (!(in >> c.action) || (c.action != "down" && c.action != "up"))
+                return fail("expected 'key down|up NAME'");
             c.name = Rest(in);
             if (c.name.empty()) return fail("expected a key name");
         } else if (verb == "axis") {
             c.kind = ScriptCommand::Kind::Axis;
             std::string v;
-            if (!(in >> c.name >> v) || (c.name != "Horizontal" && c.name != "Vertical") || !ToFloat(v, c.value) ||
-                c.value < -1 || c.value > 1)
+            if (!(in >> c.name >> v) || (c.name != "Horizontal" && c.name != "Vertical") ||
+                !ToFloat(v, c.value) || c.value < -1 || c.value > 1)
                 return fail("expected 'axis Horizontal|Vertical V' with V in -1..1");
         } else if (verb == "stick") {
             c.kind = ScriptCommand::Kind::Stick;
             std::string x, y;
-            if (!(in >> x >> y) || !ToFloat(x, c.vec.x) || !ToFloat(y, c.vec.y) || std::abs(c.vec.x) > 1 ||
-                std::abs(c.vec.y) > 1)
+            if (!(in >> x >> y) || !ToFloat(x, c.vec.x) || !ToFloat(y, c.vec.y) ||
+                std::abs(c.vec.x) > 1 || std::abs(c.vec.y) > 1)
                 return fail("expected 'stick X Y' with X and Y in -1..1");
         } else if (verb == "button") {
             c.kind = ScriptCommand::Kind::Button;
-            if (!(in >> c.action >> c.name) || (c.action != "down" && c.action != "up" && c.action != "click"))
+            if (!(in >> c.action >> c.name) ||
+                (c.action != "down" && c.action != "up" && c.action != "click"))
                 return fail("expected 'button down|up|click NAME'");
         } else if (verb == "drag") {
             c.kind = ScriptCommand::Kind::Drag;
             std::string x, y;
-            if (!(in >> x >> y) || !ToFloat(x, c.vec.x) || !ToFloat(y, c.vec.y)) return fail("expected 'drag DX DY'");
+            if (!(in >> x >> y) || !ToFloat(x, c.vec.x) || !ToFloat(y, c.vec.y))
+                return fail("expected 'drag DX DY'");
         } else if (verb == "dump" || verb == "screenshot") {
             c.kind = verb == "dump" ? ScriptCommand::Kind::Dump : ScriptCommand::Kind::Screenshot;
             c.name = Rest(in);
             if (c.name.empty()) return fail("expected a file name");
         } else if (verb == "pad") {
             std::string what;
-            if (!(in >> what)) return fail("expected 'pad down|up BUTTON' or 'pad stick left|right X Y'");
+            if (!(in >> what))
+                return fail("expected 'pad down|up BUTTON' or 'pad stick left|right X Y'");
             if (what == "stick") {
                 c.kind = ScriptCommand::Kind::PadStick;
                 std::string x, y;
-                if (!(in >> c.name >> x >> y) || (c.name != "left" && c.name != "right") || !ToFloat(x, c.vec.x) ||
-                    !ToFloat(y, c.vec.y) || std::abs(c.vec.x) > 1 || std::abs(c.vec.y) > 1)
+                if (!(in >> c.name >> x >> y) || (c.name != "left" && c.name != "right") ||
+                    !ToFloat(x, c.vec.x) || !ToFloat(y, c.vec.y) || std::abs(c.vec.x) > 1 ||
+                    std::abs(c.vec.y) > 1)
                     return fail("expected 'pad stick left|right X Y' with X and Y in -1..1");
             } else if (what == "down" || what == "up") {
                 c.kind = ScriptCommand::Kind::Pad;
                 c.action = what;
-                static const char* kButtons[] = {"South", "East", "West", "North", "LeftShoulder", "RightShoulder",
-                                                 "Start", "Back"};
-                if (!(in >> c.name) || std::find(std::begin(kButtons), std::end(kButtons), c.name) == std::end(kButtons))
-                    return fail("expected a gamepad button: South East West North LeftShoulder RightShoulder Start Back");
-                c.id = int(std::find(std::begin(kButtons), std::end(kButtons), c.name) - std::begin(kButtons));
+                static const char* kButtons[] = {"South",        "East",          "West",  "North",
+                                                 "LeftShoulder", "RightShoulder", "Start", "Back"};
+                if (!(in >> c.name) || std::find(std::begin(kButtons), std::end(kButtons),
+                                                 c.name) == std::end(kButtons))
+                    return fail(
+                        "expected a gamepad button: South East West North LeftShoulder "
+                        "RightShoulder Start Back");
+                c.id = int(std::find(std::begin(kButtons), std::end(kButtons), c.name) -
+                           std::begin(kButtons));
             } else {
                 return fail("expected 'pad down|up BUTTON' or 'pad stick left|right X Y'");
             }
@@ -97,7 +107,8 @@ std::optional<Script> ParseScript(const std::string& text, const std::string& fi
             c.kind = ScriptCommand::Kind::Pointer;
             std::string id, x, y;
             long idv = 0;
-            if (!(in >> c.action >> id >> x >> y) || (c.action != "down" && c.action != "move" && c.action != "up") ||
+            if (!(in >> c.action >> id >> x >> y) ||
+                (c.action != "down" && c.action != "move" && c.action != "up") ||
                 !ToLong(id, idv) || !ToFloat(x, c.vec.x) || !ToFloat(y, c.vec.y))
                 return fail("expected 'pointer down|move|up ID X Y'");
             c.id = int(idv);
@@ -123,7 +134,8 @@ std::optional<Script> ParseScript(const std::string& text, const std::string& fi
             return fail("unexpected '" + extra + "'");
         s.commands.push_back(std::move(c));
     }
-    std::stable_sort(s.commands.begin(), s.commands.end(),
-                     [](const ScriptCommand& a, const ScriptCommand& b) { return a.frame < b.frame; });
+    std::stable_sort(
+        s.commands.begin(), s.commands.end(),
+        [](const ScriptCommand& a, const ScriptCommand& b) { return a.frame < b.frame; });
     return s;
 }

@@ -8,10 +8,10 @@
 //   at FRAME dump FILE
 //   at FRAME screenshot FILE
 //   at FRAME quit
-//   at FRAME pad down|up BUTTON          (South East West North LeftShoulder RightShoulder Start Back)
-//   at FRAME pad stick left|right X Y    (gamepad sticks, -1..1, held until changed)
-//   at FRAME pointer down|move|up ID X Y (a finger, or the mouse as 0; screen pixels from bottom-left)
-//   at FRAME equip attack|skill1|skill2 SKILL (puts a skill of content/Skills in that slot)
+//   at FRAME pad down|up BUTTON          (South East West North LeftShoulder RightShoulder Start
+//   Back) at FRAME pad stick left|right X Y    (gamepad sticks, -1..1, held until changed) at FRAME
+//   pointer down|move|up ID X Y (a finger, or the mouse as 0; screen pixels from bottom-left) at
+//   FRAME equip attack|skill1|skill2 SKILL (puts a skill of content/Skills in that slot)
 // Input lines take effect before frame FRAME runs; dump, screenshot and quit
 // after it.
 #pragma once
@@ -23,15 +23,30 @@
 #include <glm/vec2.hpp>
 
 struct ScriptCommand {
-    enum class Kind { Key, Axis, Stick, Button, Drag, Dump, Screenshot, Quit, Pad, PadStick, Pointer, Equip } kind;
+    enum class Kind {
+        Key,
+        Axis,
+        Stick,
+        Button,
+        Drag,
+        Dump,
+        Screenshot,
+        Quit,
+        Pad,
+        PadStick,
+        Pointer,
+        Equip
+    } kind;
     long frame = 0;
     int line = 0;
-    std::string name;  // key, axis or button name; file for dump/screenshot
+    std::string name;    // key, axis or button name; file for dump/screenshot
     std::string action;  // down/up/click
     float value = 0;
     glm::vec2 vec{0};
     int id = 0;  // pointer id; gamepad button; skill slot (0 attack, 1 skill1, 2 skill2)
-    bool afterFrame() const { return kind == Kind::Dump || kind == Kind::Screenshot || kind == Kind::Quit; }
+    bool afterFrame() const {
+        return kind == Kind::Dump || kind == Kind::Screenshot || kind == Kind::Quit;
+    }
 };
 
 struct Script {
@@ -40,4 +55,5 @@ struct Script {
 
 // Parses the script text; on a line it does not understand, returns nothing
 // and sets `error` to "FILE:LINE: ...".
-std::optional<Script> ParseScript(const std::string& text, const std::string& fileName, std::string* error);
+std::optional<Script> ParseScript(const std::string& text, const std::string& fileName,
+                                  std::string* error);

@@ -21,7 +21,9 @@ int RunWindowed(const Options& o) {
     auto window = eng::Window::Create(wo, &error);
     if (!window) {
         if (error == eng::Window::kNoDisplay)
-            std::fprintf(stderr, "stormsuit: no display found; run with --headless to play without a window\n");
+            std::fprintf(
+                stderr,
+                "stormsuit: no display found; run with --headless to play without a window\n");
         else
             std::fprintf(stderr, "stormsuit: cannot open the window: %s\n", error.c_str());
         return 2;

@@ -2,8 +2,8 @@
 
 #include "anim/animator.h"
 #include "armor/register_armor_types.h"
-#include "autoplay/register_autoplay_types.h"
 #include "audio/audio_system.h"
+#include "autoplay/register_autoplay_types.h"
 #include "camera/camera_types.h"
 #include "camera/controls/register_controls_types.h"
 #include "camera/register_camera_types.h"

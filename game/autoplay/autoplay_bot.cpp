@@ -89,10 +89,6 @@ void AutoplayBot::Drive() {
 
 void AutoplayBot::DriveFrame() {
     if (StepTap()) return;
-    if (auto* in = world().Get<eng::Input>(); in && returnKeyDown_) {
-        in->SetKey("Return", false);
-        returnKeyDown_ = false;
-    }
     Game* g = game();
     if (!g) return;
     const int state = int(g->state());
@@ -109,25 +105,21 @@ void AutoplayBot::DriveFrame() {
 void AutoplayBot::DriveMenus() {
     if (stateFrames_ < kMenuReadFrames) return;
     Game* g = game();
+    eng::Button* b = nullptr;
     switch (g->state()) {
         case Game::States::Home:
-            // The home screen has no button of its own: its play action.
-            if (MenuHome* m = g->menuHome.get()) m->OnPlay();
+            if (MenuHome* m = g->menuHome.get()) b = m->bPlay.get();
             break;
         case Game::States::Lose:
-            // Return is the retry button on a keyboard.
-            if (auto* in = world().Get<eng::Input>()) {
-                in->SetKey("Return", true);
-                returnKeyDown_ = true;
-            }
-            stateFrames_ = 0;
+            if (MenuLose* m = g->menuLose.get()) b = m->bRetry.get();
             break;
         case Game::States::Win:
-            if (MenuWin* m = g->menuWin.get()) m->OnNext();
+            if (MenuWin* m = g->menuWin.get()) b = m->bNext.get();
             break;
         default:
             break;
     }
+    if (b && b->gameObject().activeInHierarchy()) Tap(*b);
 }
 
 void AutoplayBot::DrivePlaying(Map& map) {

@@ -1,6 +1,6 @@
 // AutoplayBot: plays the game on its own through the player's controls (the
-// move stick, camera swipes, the HUD buttons, the retry key and taps on the
-// screens' buttons): calls the armor, takes off, flies to the nearest living
+// move stick, camera swipes, the HUD buttons and taps on the screens' and
+// menus' buttons): calls the armor, takes off, flies to the nearest living
 // enemy, hovers, faces it, fires the base attack and the skills when ready,
 // dodges a little; once the map is cleared and the player is flown back, it
 // walks into the console and taps next; it retries after a death. It reads
@@ -92,7 +92,6 @@ class AutoplayBot : public KSBehaviour {
     long nextPressFrame_ = 0;
     long stateFrames_ = 0;  // frames spent in the current game state
     int lastState_ = -1;
-    bool returnKeyDown_ = false;
     glm::vec2 stick_{0};
     bool held_[3] = {};
     long skillHeldSince_ = -1;

@@ -7,6 +7,7 @@
 #include "core/game.h"
 #include "core/map.h"
 #include "core/menus/menus.h"
+#include "core/menus/ui_settings.h"
 #include "core/resources_manager.h"
 #include "core/so_registry.h"
 #include "player/player_tps.h"
@@ -23,6 +24,7 @@ void RegisterCoreTypes(eng::TypeRegistry& t) {
     t.Register<MenuGame>();
     t.Register<MenuLose>();
     t.Register<MenuWin>();
+    t.Register<UISettings>();
     t.Register<PlayerTPS>();
     t.Register<SO_Registry>();
     t.Register<BaseShip>();

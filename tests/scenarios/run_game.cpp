@@ -88,16 +88,20 @@ TempDir::~TempDir() {
     std::filesystem::remove_all(path, ec);
 }
 
-std::optional<std::string> StoredValue(const std::filesystem::path& dataDir, const std::string& key) {
+std::optional<std::string> StoredValue(const std::filesystem::path& dataDir,
+                                       const std::string& key) {
     sqlite3* db = nullptr;
     std::optional<std::string> out;
-    if (sqlite3_open_v2((dataDir / "store.db").c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+    if (sqlite3_open_v2((dataDir / "store.db").c_str(), &db, SQLITE_OPEN_READONLY, nullptr) ==
+        SQLITE_OK) {
         sqlite3_stmt* st = nullptr;
-        if (sqlite3_prepare_v2(db, "SELECT value FROM kv WHERE key = ?", -1, &st, nullptr) == SQLITE_OK) {
+        if (sqlite3_prepare_v2(db, "SELECT value FROM kv WHERE key = ?", -1, &st, nullptr) ==
+            SQLITE_OK) {
             sqlite3_bind_text(st, 1, key.c_str(), -1, SQLITE_TRANSIENT);
             if (sqlite3_step(st) == SQLITE_ROW)
-                out = reinterpret_cast<const char*>(sqlite3_column_text(st, 0) ? sqlite3_column_text(st, 0)
-                                                                              : (const unsigned char*)"");
+                out = reinterpret_cast<const char*>(sqlite3_column_text(st, 0)
+                                                        ? sqlite3_column_text(st, 0)
+                                                        : (const unsigned char*)"");
         }
         sqlite3_finalize(st);
     }
@@ -123,6 +127,8 @@ std::string WriteScript(const std::filesystem::path& dir, const std::string& tex
 
 size_t CountOccurrences(const std::string& text, const std::string& needle) {
     size_t n = 0;
-    for (size_t pos = text.find(needle); pos != std::string::npos; pos = text.find(needle, pos + needle.size())) ++n;
+    for (size_t pos = text.find(needle); pos != std::string::npos;
+         pos = text.find(needle, pos + needle.size()))
+        ++n;
     return n;
 }

@@ -34,7 +34,8 @@ struct TempDir {
 };
 
 // A value of the store in `dataDir` (nullopt when the key is absent).
-std::optional<std::string> StoredValue(const std::filesystem::path& dataDir, const std::string& key);
+std::optional<std::string> StoredValue(const std::filesystem::path& dataDir,
+                                       const std::string& key);
 nlohmann::json ReadJson(const std::filesystem::path& file);
 // The path of a script kept in tests/scenarios/scripts (runnable by hand too).
 std::string ScenarioScript(const std::string& fileName);

@@ -1,6 +1,7 @@
 #include "core/menus/menus.h"
 
 #include "core/game.h"
+#include "core/menus/ui_settings.h"
 #include "platform/input.h"
 #include "services/ks_manager.h"
 
@@ -16,11 +17,29 @@ void ThroughInterstitial(std::function<void()> then) {
 void GoTo(Game::States s) {
     if (Game* g = KSBehaviour::game()) g->setState(s);
 }
-void OpenSettings() {
+void OpenSettings(eng::World& world) {
     KSManager* ks = KSBehaviour::ksManager();
     if (ks && ks->settingManager) ks->settingManager->Show();
+    if (UISettings* panel = UISettings::Find(world)) panel->Show(true);
+}
+template <class F>
+void Wire(eng::Ref<eng::Button>& button, const void* owner, F f) {
+    if (eng::Button* b = button.get()) b->onClick.AddListener(std::move(f), owner);
+}
+void Unwire(eng::Ref<eng::Button>& button, const void* owner) {
+    if (eng::Button* b = button.get()) b->onClick.RemoveListener(owner);
 }
 }  // namespace
+
+void MenuHome::Start() {
+    Wire(bPlay, this, [this] { OnPlay(); });
+    Wire(bSetting, this, [this] { OnSettings(); });
+}
+void MenuHome::OnDestroy() {
+    Unwire(bPlay, this);
+    Unwire(bSetting, this);
+    KSBehaviour::OnDestroy();
+}
 
 void MenuHome::Update() {
     GoTo(Game::States::Playing);
@@ -37,21 +56,46 @@ void MenuHome::OnPlay() {
     ThroughInterstitial([] { GoTo(Game::States::Playing); });
 }
 void MenuHome::OnSettings() {
-    OpenSettings();
+    OpenSettings(world());
+}
+
+void MenuGame::Start() {
+    Wire(bBack, this, [this] { OnBack(); });
+    Wire(bSetting, this, [this] { OnSettings(); });
+}
+void MenuGame::OnDestroy() {
+    Unwire(bBack, this);
+    Unwire(bSetting, this);
+    KSBehaviour::OnDestroy();
 }
 void MenuGame::OnBack() {
     ThroughInterstitial([] { GoTo(Game::States::Home); });
 }
 void MenuGame::OnSettings() {
-    OpenSettings();
+    OpenSettings(world());
+}
+
+void MenuLose::Start() {
+    Wire(bRetry, this, [this] { OnRetry(); });
+}
+void MenuLose::OnDestroy() {
+    Unwire(bRetry, this);
+    KSBehaviour::OnDestroy();
 }
 void MenuLose::Update() {
     auto* keys = world().Get<eng::Input>();
     if (keys && keys->GetKeyDown("Return")) OnRetry();
 }
-
 void MenuLose::OnRetry() {
     ThroughInterstitial([] { GoTo(Game::States::Home); });
+}
+
+void MenuWin::Start() {
+    Wire(bNext, this, [this] { OnNext(); });
+}
+void MenuWin::OnDestroy() {
+    Unwire(bNext, this);
+    KSBehaviour::OnDestroy();
 }
 void MenuWin::OnNext() {
     ThroughInterstitial([] { GoTo(Game::States::Home); });

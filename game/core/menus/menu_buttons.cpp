@@ -1,0 +1,44 @@
+#include "core/menus/menu_buttons.h"
+
+#include <string>
+
+#include "core/game.h"
+#include "core/menus/menus.h"
+#include "scene/object.h"
+#include "ui/button.h"
+
+eng::Button* MenuButtonNamed(eng::World&, std::string_view name) {
+    Game* g = KSBehaviour::game();
+    if (!g) return nullptr;
+    auto get = [](auto& menu, auto field) -> eng::Button* {
+        auto* m = menu.get();
+        return m ? (m->*field).get() : nullptr;
+    };
+    if (name == "retry") return get(g->menuLose, &MenuLose::bRetry);
+    if (name == "next") return get(g->menuWin, &MenuWin::bNext);
+    if (name == "play") return get(g->menuHome, &MenuHome::bPlay);
+    if (name == "back") return get(g->menuGame, &MenuGame::bBack);
+    if (name == "settings") {
+        // The settings button of whichever menu shows one.
+        eng::Button* home = get(g->menuHome, &MenuHome::bSetting);
+        if (home && home->gameObject().activeInHierarchy()) return home;
+        return get(g->menuGame, &MenuGame::bSetting);
+    }
+    return nullptr;
+}
+
+bool PressMenuButton(eng::World& world, std::string_view name,
+                     ScriptControls::ButtonAction action) {
+    eng::Button* b = MenuButtonNamed(world, name);
+    if (!b) return false;
+    if (!b->gameObject().activeInHierarchy()) {
+        world.log().Info("[Menus] the " + std::string(name) + " button is hidden: not pressed");
+        return true;
+    }
+    using A = ScriptControls::ButtonAction;
+    // Down and up as a finger gives them; the release over the button clicks.
+    if (action == A::Down) b->onPointerDown.Invoke();
+    if (action == A::Up) b->onPointerUp.Invoke();
+    if (action != A::Down && b->IsInteractable()) b->onClick.Invoke();
+    return true;
+}
