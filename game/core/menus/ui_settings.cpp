@@ -57,7 +57,18 @@ void UISettings::Awake() {
     wired_ = true;
 }
 
+void UISettings::OnDisable() {
+    Resume();
+}
+
+void UISettings::Resume() {
+    if (!paused_) return;
+    paused_ = false;
+    world().time().timeScale = resumeScale_;
+}
+
 void UISettings::OnDestroy() {
+    Resume();
     if (wired_)
         for (auto* b : {&bSound, &bMusic, &bHaptics, &bClose})
             if (eng::Button* button = b->get()) button->onClick.RemoveListener(this);
@@ -66,6 +77,11 @@ void UISettings::OnDestroy() {
 
 void UISettings::Show(bool value) {
     if (value) {
+        if (!paused_) {
+            resumeScale_ = world().time().timeScale;
+            world().time().timeScale = 0;
+            paused_ = true;
+        }
         Display();
         Refresh();
     } else {

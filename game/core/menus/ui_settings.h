@@ -1,5 +1,6 @@
 // UISettings: the settings panel the menus open. Its toggles flip the sound,
 // music and haptics flags the services kit keeps; close hides it again.
+// The game stands still while it is open.
 #pragma once
 
 #include "core/ks_behaviour.h"
@@ -21,6 +22,7 @@ class UISettings : public KSBehaviour {
     void Show(bool value);
 
     void Awake() override;
+    void OnDisable() override;
     void OnDestroy() override;
 
     static void Reflect(eng::Fields<UISettings>& f) {
@@ -30,5 +32,8 @@ class UISettings : public KSBehaviour {
 
   private:
     void Refresh();
+    void Resume();
     bool wired_ = false;
+    bool paused_ = false;
+    float resumeScale_ = 1;
 };

@@ -109,8 +109,14 @@ TEST_F(MenusTest, SettingsPanelTogglesAndCloses) {
     EXPECT_NE(kit.GetSoundEffect(), sound);
     EXPECT_NE(kit.GetSoundMusic(), music);
     EXPECT_NE(kit.GetVibration(), haptics);
+    const float before = world().time().time;
+    Frames(10);
+    EXPECT_EQ(world().time().time, before) << "the game stands still under the panel";
     Tap(*panel->bClose.get());
     EXPECT_FALSE(panel->IsShown());
+    EXPECT_EQ(world().time().timeScale, 1);
+    Frames(2);
+    EXPECT_GT(world().time().time, before);
     EXPECT_EQ(game->state(), Game::States::Playing);
 }
 
