@@ -1,10 +1,31 @@
 #include "camera/camera.h"
 
+#include <algorithm>
+#include <memory>
+#include <vector>
+
 #include "platform/input.h"
 #include "scene/object.h"
 #include "scene/world.h"
 
 namespace eng {
+
+namespace {
+// The world's enabled cameras, in the order they were enabled.
+struct EnabledCameras {
+    std::vector<Camera*> list;
+};
+}  // namespace
+
+void Camera::OnEnable() {
+    EnabledCameras* cams = world().Get<EnabledCameras>();
+    if (!cams) cams = &world().Add(std::make_shared<EnabledCameras>());
+    cams->list.push_back(this);
+}
+
+void Camera::OnDisable() {
+    if (EnabledCameras* cams = world().Get<EnabledCameras>()) std::erase(cams->list, this);
+}
 
 CameraView Camera::view() const {
     CameraView v;
@@ -26,13 +47,11 @@ glm::mat4 Camera::projectionMatrix(float aspect) const {
 }
 
 Camera* Camera::main(World& world) {
-    Camera* first = nullptr;
-    for (Camera* c : world.FindObjectsOfType<Camera>()) {
-        if (!c->enabled()) continue;
+    const EnabledCameras* cams = world.Get<EnabledCameras>();
+    if (!cams || cams->list.empty()) return nullptr;
+    for (Camera* c : cams->list)
         if (c->gameObject().CompareTag("MainCamera")) return c;
-        if (!first) first = c;
-    }
-    return first;
+    return cams->list.front();
 }
 
 int Camera::pixelWidth() const {

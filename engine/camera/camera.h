@@ -26,7 +26,7 @@ class Camera : public Component {
     glm::mat4 projectionMatrix(float aspect) const;
 
     // The first enabled camera on an object tagged "MainCamera", else the
-    // first enabled camera in the scene, else null.
+    // camera enabled first, else null. Cheap: the world keeps its enabled cameras.
     static Camera* main(World& world);
 
     // The screen size: set here, else the Input service's screen, else its default.
@@ -64,6 +64,9 @@ class Camera : public Component {
         f("fieldOfView", &Camera::fieldOfView)("nearClipPlane", &Camera::nearClipPlane)(
             "farClipPlane", &Camera::farClipPlane)("depthTextureMode", &Camera::depthTextureMode);
     }
+
+    void OnEnable() override;
+    void OnDisable() override;
 
   private:
     int pixelWidth_ = 0;

@@ -56,12 +56,8 @@ void LifeBar::UpdateLifeBar() {
 void LifeBar::LateUpdate() {
     ApplyFill();
     if (!faceCamera) return;
-    eng::Camera* cam = _camera.get();
-    if (!cam || !cam->isActiveAndEnabled()) {
-        cam = eng::Camera::main(world());
-        _camera = eng::RefOf(cam);
-    }
-    if (cam) transform().setRotation(cam->transform().rotation());
+    if (eng::Camera* cam = eng::Camera::main(world()))
+        transform().setRotation(cam->transform().rotation());
 }
 
 void LifeBar::ApplyFill() {

@@ -10,10 +10,6 @@
 #include "scene/ref_fields.h"
 #include "tween/tween.h"
 
-namespace eng {
-class Camera;
-}
-
 class LifeBar : public KSBehaviour {
     ENG_TYPE(LifeBar, KSBehaviour)
   public:
@@ -57,7 +53,4 @@ class LifeBar : public KSBehaviour {
     int _shownChars = 0;
     eng::Tween _slide, _type;
     eng::Ref<Damageable> _listening;
-    // The camera the bar faces, looked up again only once it is gone or off:
-    // a scene-wide search per bar and frame was most of a busy frame.
-    eng::Ref<eng::Camera> _camera;
 };
