@@ -7,10 +7,9 @@
 
 #include "autoplay/autoplay_bot.h"
 #include "core/ks_bootstrapper.h"
-#include "core/menus/menu_buttons.h"
 #include "core/script_controls.h"
-#include "core/state_dump.h"
 #include "engine_services.h"
+#include "flow/menus/menu_buttons.h"
 #include "platform/application.h"
 #include "platform/haptics.h"
 #include "platform/input.h"
@@ -20,6 +19,7 @@
 #include "scene/world.h"
 #include "skills/manager_skill_data.h"
 #include "skills/skill_manager.h"
+#include "state_dump.h"
 #include "store/data_folder.h"
 #include "store/store.h"
 

@@ -1,4 +1,4 @@
-#include "core/state_dump.h"
+#include "state_dump.h"
 
 #include "armor/armor_suit_handler.h"
 #include "camera/camera.h"
@@ -7,8 +7,8 @@
 #include "camera/target_lock/entity_targetable_tps.h"
 #include "combat/damageable.h"
 #include "core/data_manager.h"
-#include "core/game.h"
-#include "core/map.h"
+#include "flow/game.h"
+#include "flow/map.h"
 #include "motor/character_motor.h"
 #include "player/player_tps.h"
 #include "player/state_controller_manager.h"
@@ -34,7 +34,7 @@ nlohmann::json BuildStateDump(eng::World& world) {
     json d;
     d["frame"] = world.time().frameCount;
     d["time"] = world.time().time;
-    Game* g = KSBehaviour::game();
+    Game* g = Game::instance();
     d["gameState"] = g ? json(std::string(EnumName(g->state()))) : json(nullptr);
     DataManager* dm = KSBehaviour::dataManager();
     d["level"] = dm ? json(dm->GetLevel()) : json(nullptr);

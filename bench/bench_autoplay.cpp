@@ -10,8 +10,8 @@
 #include <memory>
 #include <string>
 
-#include "core/game.h"
-#include "core/map.h"
+#include "flow/game.h"
+#include "flow/map.h"
 #include "platform/haptics.h"
 #include "runner.h"
 #include "scene/world.h"

@@ -10,6 +10,8 @@
 #include "combat/enemies/register_enemy_types.h"
 #include "combat/register_combat_types.h"
 #include "core/register_core_types.h"
+#include "economy/register_economy_types.h"
+#include "flow/register_flow_types.h"
 #include "motor/character_motor.h"
 #include "nav/nav_types.h"
 #include "physics/physics_world.h"
@@ -19,6 +21,7 @@
 #include "skills/register_skill_types.h"
 #include "skills/ui/register_fire_types.h"
 #include "spline/spline_types.h"
+#include "ui/register_ui_types.h"
 #include "ui/ui_system.h"
 
 void RegisterGameTypes(eng::TypeRegistry& types) {
@@ -33,6 +36,7 @@ void RegisterGameTypes(eng::TypeRegistry& types) {
     eng::RegisterSplineTypes(types);
     eng::RegisterUiTypes(types);
     RegisterCoreTypes(types);
+    RegisterFlowTypes(types);
     RegisterServicesTypes(types);
     RegisterCombatTypes(types);
     RegisterEnemyTypes(types);
@@ -42,5 +46,7 @@ void RegisterGameTypes(eng::TypeRegistry& types) {
     RegisterArmorTypes(types);
     RegisterCameraGameTypes(types);
     RegisterFireTypes(types);
+    RegisterUiGameTypes(types);
+    RegisterEconomyTypes(types);
     RegisterAutoplayTypes(types);
 }

@@ -10,13 +10,13 @@
 #include "camera/player_camera_controller.h"
 #include "camera/target_lock/target_lock_manager.h"
 #include "combat/damageable.h"
-#include "core/base_ship.h"
-#include "core/base_ship_console.h"
-#include "core/game.h"
-#include "core/map.h"
-#include "core/menus/menus.h"
 #include "core/script_controls.h"
 #include "economy/ui_shop.h"
+#include "flow/base_ship.h"
+#include "flow/base_ship_console.h"
+#include "flow/game.h"
+#include "flow/map.h"
+#include "flow/menus/menus.h"
 #include "platform/input.h"
 #include "player/movement_services.h"
 #include "player/player_tps.h"
@@ -89,7 +89,7 @@ void AutoplayBot::Drive() {
 
 void AutoplayBot::DriveFrame() {
     if (StepTap()) return;
-    Game* g = game();
+    Game* g = Game::instance();
     if (!g) return;
     const int state = int(g->state());
     stateFrames_ = state == lastState_ ? stateFrames_ + 1 : 0;
@@ -104,7 +104,7 @@ void AutoplayBot::DriveFrame() {
 
 void AutoplayBot::DriveMenus() {
     if (stateFrames_ < kMenuReadFrames) return;
-    Game* g = game();
+    Game* g = Game::instance();
     eng::Button* b = nullptr;
     switch (g->state()) {
         case Game::States::Home:
@@ -163,7 +163,7 @@ void AutoplayBot::DriveConsole() {
     SetHold(Hold::Skill1, false);
     SetHold(Hold::Skill2, false);
     PlayerTPS* p = player();
-    Game* g = game();
+    Game* g = Game::instance();
     BaseShip* ship = g ? g->baseShip() : nullptr;
     BaseShipConsole* console = ship ? ship->ConsoleChangeMap() : nullptr;
     StatePlayerManager* states = p ? p->playerStateManager() : nullptr;

@@ -6,7 +6,7 @@
 #include <glm/geometric.hpp>
 
 #include "combat/damageable.h"
-#include "core/map.h"
+#include "flow/map.h"
 #include "scene/object.h"
 
 namespace {

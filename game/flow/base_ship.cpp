@@ -1,8 +1,8 @@
-#include "core/base_ship.h"
+#include "flow/base_ship.h"
 
-#include "core/base_ship_console.h"
 #include "core/data_manager.h"
-#include "core/game.h"
+#include "flow/base_ship_console.h"
+#include "flow/game.h"
 
 void BaseShip::Reflect(eng::Fields<BaseShip>& f) {
     f("levelToUnlock_Shop", &BaseShip::levelToUnlock_Shop)(
@@ -19,12 +19,12 @@ void BaseShip::Reflect(eng::Fields<BaseShip>& f) {
 void BaseShip::Awake() {
     KSBehaviour::Awake();
     UpdateBaseContent();
-    if (Game* g = game()) _resetListener = g->onReset.AddListener([this] { OnGameManagerReset(); });
+    if (Game* g = Game::instance()) _resetListener = g->onReset.AddListener([this] { OnGameManagerReset(); });
 }
 
 void BaseShip::OnDestroy() {
     KSBehaviour::OnDestroy();
-    if (Game* g = game()) g->onReset.RemoveListener(_resetListener);
+    if (Game* g = Game::instance()) g->onReset.RemoveListener(_resetListener);
 }
 
 void BaseShip::SpawnShopNSkillBinding(bool enable) {

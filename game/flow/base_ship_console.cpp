@@ -1,10 +1,10 @@
-#include "core/base_ship_console.h"
+#include "flow/base_ship_console.h"
 
 #include "core/data_manager.h"
-#include "core/game.h"
-#include "core/map.h"
 #include "core/resources_manager.h"
 #include "economy/ui_shop.h"
+#include "flow/game.h"
+#include "flow/map.h"
 #include "physics/collider.h"
 #include "physics/rigidbody.h"
 #include "player/player_tps.h"
@@ -32,7 +32,7 @@ void BaseShipConsole::OnDestroy() {
 }
 
 void BaseShipConsole::OnEnemyCountChange() {
-    Game* g = game();
+    Game* g = Game::instance();
     Map* map = g ? g->map() : nullptr;
     if (!map) return;
     if (map->currentEnemyCount() > 0) {
@@ -77,7 +77,7 @@ bool BaseShipConsole::IsPlayer(const eng::Collider& other) const {
 }
 
 void BaseShipConsole::OnTriggerEnter(eng::Collider& other) {
-    Game* g = game();
+    Game* g = Game::instance();
     Map* map = g ? g->map() : nullptr;
     if (!map || !IsPlayer(other) || map->currentEnemyCount() > 0) return;
     if (g->ABShopBeforeNextMap())
@@ -104,7 +104,7 @@ void BaseShipConsole::NextLevel() {
     if (ResourcesManager* rm = resourcesManager()) rm->mapLast.reset();
     if (KSManager* ks = ksManager()) ks->OnGameFinished(true, 0);
     if (DataManager* dm = dataManager()) dm->NextLevel();
-    if (Game* g = game()) g->Reset();
+    if (Game* g = Game::instance()) g->Reset();
     // The state stays Playing, so nothing else starts the new level's report:
     // without this only the first level of a session would ever be reported.
     if (KSManager* ks = ksManager(); ks && dataManager())

@@ -1,10 +1,11 @@
-#include "core/game.h"
+#include "flow/game.h"
 
-#include "core/base_ship.h"
 #include "core/data_manager.h"
-#include "core/map.h"
-#include "core/menus/menus.h"
 #include "core/resources_manager.h"
+#include "flow/base_ship.h"
+#include "flow/base_ship_console.h"
+#include "flow/map.h"
+#include "flow/menus/menus.h"
 #include "player/player_tps.h"
 #include "services/ks_manager.h"
 
@@ -47,7 +48,7 @@ void Game::Awake() {
 }
 
 void Game::Start() {
-    if (Game* g = game()) g->setState(States::Playing);
+    if (GameFlow* g = game()) g->setState(States::Playing);
     Reset();
 }
 
@@ -112,6 +113,32 @@ void Game::Win() {
 
 void Game::Lose() {
     if (_state == States::Playing) setState(States::Lose);
+}
+
+EnemyRoster* Game::enemyRoster() const { return map(); }
+
+namespace {
+BaseShipConsole* ReturnConsole(const Game& g) {
+    BaseShip* ship = g.baseShip();
+    BaseShipConsole* console = ship ? ship->ConsoleChangeMap() : nullptr;
+    return console ? console : g.world().FindObjectOfType<BaseShipConsole>();
+}
+}  // namespace
+
+eng::Object* Game::ReturnFlightLanding() const {
+    BaseShipConsole* console = ReturnConsole(*this);
+    return console ? console->posTP.get() : nullptr;
+}
+
+glm::vec3 Game::ReturnFlightFacing() const {
+    if (BaseShip* ship = baseShip()) return ship->transform().position();
+    BaseShipConsole* console = ReturnConsole(*this);
+    return console ? console->transform().position() : transform().position();
+}
+
+void Game::NextLevel() {
+    BaseShip* ship = baseShip();
+    if (BaseShipConsole* console = ship ? ship->ConsoleChangeMap() : nullptr) console->NextLevel();
 }
 
 bool Game::ABShopBeforeNextMap() {

@@ -5,7 +5,7 @@
 
 #include <string_view>
 
-#include "core/ks_behaviour.h"
+#include "core/game_flow.h"
 #include "events/event.h"
 
 class Map;
@@ -15,18 +15,16 @@ class MenuLose;
 class MenuWin;
 class BaseShip;
 
-class Game : public KSBehaviour {
-    ENG_TYPE(Game, KSBehaviour)
+class Game : public GameFlow {
+    ENG_TYPE(Game, GameFlow)
 public:
-    enum class States : int { None = 0, Home = 1, Playing = 2, Lose = 3, Win = 4 };
-
     int executionOrder() const override { return -2; }
 
     static Game* instance();
     static void setInstance(Game* g);
 
-    States state() const { return _state; }
-    void setState(States value);
+    States state() const override { return _state; }
+    void setState(States value) override;
 
     eng::Ref<MenuGame> menuGame;
     eng::Ref<MenuHome> menuHome;
@@ -45,8 +43,13 @@ public:
     void HideAllMenus();
     void Reset();
     void Win();
-    void Lose();
+    void Lose() override;
     bool ABShopBeforeNextMap();
+
+    EnemyRoster* enemyRoster() const override;
+    eng::Object* ReturnFlightLanding() const override;
+    glm::vec3 ReturnFlightFacing() const override;
+    void NextLevel() override;
 
     void Awake() override;
     void Start() override;

@@ -1,4 +1,4 @@
-#include "core/ground.h"
+#include "flow/ground.h"
 
 #include <algorithm>
 

@@ -1,11 +1,24 @@
-#include "core/map.h"
+#include "flow/map.h"
 
 #include <algorithm>
 
 #include "combat/damageable.h"
-#include "core/base_ship.h"
-#include "core/game.h"
-#include "core/map_enemies.h"
+#include "flow/base_ship.h"
+#include "flow/game.h"
+
+namespace {
+// The map owns the listener, so StopListening drops exactly its own.
+void ListenToDeath(Map& map, Damageable& enemy) {
+    eng::Ref<Map> ref = eng::RefOf(&map);
+    enemy.OnDeath.AddListener(
+        [ref](Damageable& dead) {
+            if (Map* m = ref.get()) m->RemoveEnemy(&dead);
+        },
+        &map);
+}
+
+void StopListening(Map& map, Damageable& enemy) { enemy.OnDeath.RemoveListener(&map); }
+}  // namespace
 
 eng::Event<>& Map::OnEnemyCountChanged() {
     static eng::Event<> e;
@@ -28,7 +41,7 @@ void Map::Awake() {
 
 void Map::Start() {
     eng::Object* giver = _questGiverToMoveToTheBase.get();
-    Game* g = game();
+    Game* g = Game::instance();
     BaseShip* ship = g ? g->baseShip() : nullptr;
     eng::Object* spot = ship ? ship->questGiverPosition.get() : nullptr;
     if (giver && spot)
@@ -40,18 +53,18 @@ void Map::AddEnemy(Damageable* enemy) {
     if (!enemy) return;
     _damageables.push_back(eng::RefOf(enemy));
     totalEnemyCount += 1;
-    MapEnemies::ListenToDeath(*this, *enemy);
+    ListenToDeath(*this, *enemy);
     OnEnemyCountChanged().Invoke();
 }
 
 void Map::RemoveEnemy(Damageable* enemy, bool) {
     std::erase_if(_damageables, [enemy](auto& r) { return !r || r.get() == enemy; });
-    if (enemy) MapEnemies::StopListening(*this, *enemy);
+    if (enemy) StopListening(*this, *enemy);
     OnEnemyCountChanged().Invoke();
 }
 
 void Map::OnDestroy() {
     KSBehaviour::OnDestroy();
     for (auto& r : _damageables)
-        if (Damageable* d = r.get()) MapEnemies::StopListening(*this, *d);
+        if (Damageable* d = r.get()) StopListening(*this, *d);
 }

@@ -4,12 +4,11 @@
 
 #include <vector>
 
+#include "combat/enemy_roster.h"
 #include "core/ks_behaviour.h"
 #include "events/event.h"
 
-class Damageable;
-
-class Map : public KSBehaviour {
+class Map : public KSBehaviour, public EnemyRoster {
     ENG_TYPE(Map, KSBehaviour)
   public:
     // How many enemies were ever added; only grows.
@@ -22,11 +21,13 @@ class Map : public KSBehaviour {
     // Raised whenever an enemy is added to or removed from the current map.
     static eng::Event<>& OnEnemyCountChanged();
 
-    const std::vector<eng::Ref<Damageable>>& listEnemies() const { return _damageables; }
+    const std::vector<eng::Ref<Damageable>>& listEnemies() const override { return _damageables; }
+    eng::Object* enemiesParent() const override { return enemiesFolder.get(); }
+    eng::Object& mapObject() override { return gameObject(); }
     int currentEnemyCount() const;
     int nbEnemiesCurrently() const { return currentEnemyCount(); }
 
-    void AddEnemy(Damageable* enemy);
+    void AddEnemy(Damageable* enemy) override;
     void RemoveEnemy(Damageable* enemy, bool ignore = false);
 
     void Awake() override;

@@ -3,7 +3,6 @@
 #include <filesystem>
 
 #include "core/so_registry.h"
-#include "player/player_tps.h"
 #include "skills/skill_manager_save.h"
 #include "store/data_folder.h"
 #include "store/store.h"
@@ -11,7 +10,6 @@
 void DataManager::Awake() {
     ADataManager::Awake();
     setDataManager(this);
-    _saveListener = onSave.AddListener([this] { SavePlayerSkillManager(); });
     LoadModulesDatas();
 }
 
@@ -22,11 +20,6 @@ void DataManager::OnApplicationPause(bool paused) {
 void DataManager::OnApplicationQuit() {
     onSave.Invoke();
     ADataManager::OnApplicationQuit();
-}
-
-void DataManager::OnDestroy() {
-    ADataManager::OnDestroy();
-    onSave.RemoveListener(_saveListener);
 }
 
 int DataManager::NextLevel() {
@@ -79,15 +72,10 @@ void DataManager::UnlockModule(ModuleType type) {
     OnUnlockModule.Invoke(type);
 }
 
-void DataManager::SavePlayerSkillManager() {
-    DebugLog("[PlayerSkillManager] Saving ...");
-    PlayerTPS* p = player();
-    if (auto slots = p ? p->SkillSlotsForSave() : std::nullopt) {
-        SkillManagerSave save;
-        save.skills = std::move(*slots);
-        SetObject(SKILLMANAGER, save);
-    }
-    DebugLog("[PlayerSkillManager] Save done !");
+void DataManager::SaveSkillManager(std::vector<ESkill> slots) {
+    SkillManagerSave save;
+    save.skills = std::move(slots);
+    SetObject(SKILLMANAGER, save);
 }
 
 std::optional<std::vector<ESkill>> DataManager::GetSkillManagerSave() const {

@@ -34,7 +34,6 @@ public:
     void Awake() override;
     void OnApplicationPause(bool paused) override;
     void OnApplicationQuit() override;
-    void OnDestroy() override;
 
     void Save() { onSave.Invoke(); }
     std::string GetPseudo() const { return GetString(PSEUDO, "Player"); }
@@ -55,12 +54,10 @@ public:
     void UnlockModule(ModuleType type);
     bool IsUnlockedModule(ModuleType type) const { return GetBool("mod_" + std::string(EnumName(type)), false); }
 
-    void SavePlayerSkillManager();
+    // Stores the equipped skills by slot (the player hands them in on each save).
+    void SaveSkillManager(std::vector<ESkill> slots);
     // The equipped skills by slot, or nothing when none were ever stored.
     std::optional<std::vector<ESkill>> GetSkillManagerSave() const;
     void LoadModulesDatas();
     void DeleteSaveFiles();
-
-private:
-    eng::ListenerId _saveListener = 0;
 };

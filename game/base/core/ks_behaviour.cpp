@@ -1,22 +1,20 @@
 #include "core/ks_behaviour.h"
 
-#include "camera/cam.h"
 #include "core/data_manager.h"
-#include "core/game.h"
+#include "core/game_flow.h"
 #include "core/resources_manager.h"
 #include "platform/input.h"
-#include "player/player_tps.h"
 #include "services/ks_manager.h"
 
 namespace {
 // The slots. Weak handles: a destroyed singleton reads as nothing.
 struct Slots {
-    eng::Ref<Game> game;
+    eng::Ref<GameFlow> game;
     eng::Ref<DataManager> dataManager;
     eng::Ref<ResourcesManager> resourcesManager;
     eng::Ref<KSManager> ksManager;
     eng::Ref<PlayerTPS> player;
-    eng::Ref<Cam> cam;
+    eng::Ref<CamTPS> cam;
 };
 Slots& S() {
     static Slots s;
@@ -24,17 +22,17 @@ Slots& S() {
 }
 }  // namespace
 
-Game* KSBehaviour::game() { return S().game.get(); }
-void KSBehaviour::setGame(Game* g) { S().game = eng::RefOf(g); }
+GameFlow* KSBehaviour::game() { return S().game.get(); }
+void KSBehaviour::setGame(GameFlow* g) { S().game = eng::RefOf(g); }
 DataManager* KSBehaviour::dataManager() { return S().dataManager.get(); }
 void KSBehaviour::setDataManager(DataManager* d) { S().dataManager = eng::RefOf(d); }
 ResourcesManager* KSBehaviour::resourcesManager() { return S().resourcesManager.get(); }
 void KSBehaviour::setResourcesManager(ResourcesManager* r) { S().resourcesManager = eng::RefOf(r); }
 KSManager* KSBehaviour::ksManager() { return S().ksManager.get(); }
 PlayerTPS* KSBehaviour::player() { return S().player.get(); }
-void KSBehaviour::setPlayer(PlayerTPS* p) { S().player = eng::RefOf(p); }
-void KSBehaviour::setCam(Cam* c) { S().cam = eng::RefOf(c); }
-CamTPS* KSBehaviour::cam() { return dynamic_cast<CamTPS*>(S().cam.get()); }
+void KSBehaviour::setPlayer(eng::Ref<PlayerTPS> p) { S().player = std::move(p); }
+void KSBehaviour::setCam(eng::Ref<CamTPS> c) { S().cam = std::move(c); }
+CamTPS* KSBehaviour::cam() { return S().cam.get(); }
 
 void KSBehaviour::Awake() {
     if (!S().ksManager) S().ksManager = eng::RefOf(KSManager::instance());

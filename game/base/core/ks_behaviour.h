@@ -10,21 +10,21 @@
 #include "scene/ref_fields.h"
 #include "scene/world.h"
 
-class Game;
+class GameFlow;
 class DataManager;
 class ResourcesManager;
 class KSManager;
 class PlayerTPS;
-class Cam;
 class CamTPS;
 
 class KSBehaviour : public eng::Component {
     ENG_TYPE(KSBehaviour, eng::Component)
 public:
     // The slots: one of each for the whole process. They hold weak handles,
-    // so a destroyed singleton reads as nothing.
-    static Game* game();
-    static void setGame(Game* g);
+    // so a destroyed singleton reads as nothing. The player and the camera sit
+    // on floors above this one, so their owners hand in the handle.
+    static GameFlow* game();
+    static void setGame(GameFlow* g);
     static DataManager* dataManager();
     static void setDataManager(DataManager* d);
     static ResourcesManager* resourcesManager();
@@ -32,10 +32,9 @@ public:
     static KSManager* ksManager();
     static void setKsManager(KSManager*) {}  // filled by the wake hook only
     static PlayerTPS* player();
-    static void setPlayer(PlayerTPS* p);
-    // The slot's object when it is a CamTPS, else nothing.
+    static void setPlayer(eng::Ref<PlayerTPS> p);
     static CamTPS* cam();
-    static void setCam(Cam* c);
+    static void setCam(eng::Ref<CamTPS> c);
 
     // Base wake: fills the KSMANAGER slot from KSManager::instance when empty.
     void Awake() override;

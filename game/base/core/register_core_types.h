@@ -1,4 +1,5 @@
-// Registers the core game types so that content files can name them.
+// Registers the base types (save data, resources, registries, markers) so
+// that content files can name them.
 #pragma once
 
 namespace eng {

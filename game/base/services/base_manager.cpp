@@ -5,15 +5,6 @@ eng::Ref<KSManager>& BaseManager::KSMANAGER() {
     return slot;
 }
 
-void BaseManager::OnApplicationQuit() {
-    isQuitting = true;
-}
-
-void BaseManager::OnDestroy() {
-    // World teardown counts as quitting too: nothing outlives it to notice.
-    if (!isQuitting && !world().quitting()) OnDestroyNotQuitting();
-}
-
 void BaseManager::Log(eng::LogLevel level, std::string_view message) const {
     if (world().options().devBuild) world().log().Write(level, {}, message);
 }

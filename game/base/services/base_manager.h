@@ -1,29 +1,23 @@
 // BaseManager: base of every services-kit manager. Holds the live facade slot
-// that sub-managers register into, the quit/destroy handlers, and the kit's
-// test-build logging (prints only when the World is a developer build).
+// that sub-managers register into and the kit's test-build logging; the
+// quit/destroy handlers come from KSBehaviour.
 #pragma once
 
 #include <string_view>
 
-#include "scene/ref_fields.h"
-#include "scene/world.h"
+#include "core/ks_behaviour.h"
 
 class KSManager;
 
-class BaseManager : public eng::Component {
-    ENG_TYPE(BaseManager, eng::Component)
+class BaseManager : public KSBehaviour {
+    ENG_TYPE(BaseManager, KSBehaviour)
   public:
     // The live facade (a weak handle: reads as nothing once it is gone).
     static eng::Ref<KSManager>& KSMANAGER();
 
-    bool isQuitting = false;
-
-    void OnApplicationQuit() override;
-    void OnDestroy() override;
-    // Destruction while the application keeps running (the consent manager uses it).
-    virtual void OnDestroyNotQuitting() {}
-
   protected:
+    // The managers print through their own world whenever it is a developer
+    // build, even before the facade wakes (KSBehaviour's logs wait for it).
     void DebugLog(std::string_view message) const { Log(eng::LogLevel::Info, message); }
     void DebugLogWarning(std::string_view message) const { Log(eng::LogLevel::Warning, message); }
     void DebugLogError(std::string_view message) const { Log(eng::LogLevel::Error, message); }

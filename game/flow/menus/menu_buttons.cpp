@@ -1,14 +1,14 @@
-#include "core/menus/menu_buttons.h"
+#include "flow/menus/menu_buttons.h"
 
 #include <string>
 
-#include "core/game.h"
-#include "core/menus/menus.h"
+#include "flow/game.h"
+#include "flow/menus/menus.h"
 #include "scene/object.h"
 #include "ui/button.h"
 
 eng::Button* MenuButtonNamed(eng::World&, std::string_view name) {
-    Game* g = KSBehaviour::game();
+    Game* g = Game::instance();
     if (!g) return nullptr;
     auto get = [](auto& menu, auto field) -> eng::Button* {
         auto* m = menu.get();

@@ -1,7 +1,7 @@
-#include "core/menus/menus.h"
+#include "flow/menus/menus.h"
 
-#include "core/game.h"
-#include "core/menus/ui_settings.h"
+#include "flow/game.h"
+#include "flow/menus/ui_settings.h"
 #include "platform/input.h"
 #include "services/ks_manager.h"
 
@@ -15,7 +15,7 @@ void ThroughInterstitial(std::function<void()> then) {
         then();
 }
 void GoTo(Game::States s) {
-    if (Game* g = KSBehaviour::game()) g->setState(s);
+    if (Game* g = Game::instance()) g->setState(s);
 }
 void OpenSettings(eng::World& world) {
     KSManager* ks = KSBehaviour::ksManager();

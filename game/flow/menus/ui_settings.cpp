@@ -1,4 +1,4 @@
-#include "core/menus/ui_settings.h"
+#include "flow/menus/ui_settings.h"
 
 #include <string>
 

@@ -12,7 +12,7 @@
 #include "armor/armor_suit_data.h"
 #include "armor/armor_suit_transform_reference.h"
 #include "armor/suit_behavior.h"
-#include "core/game.h"
+#include "core/game_flow.h"
 #include "core/resources_manager.h"
 #include "core/utils/ks_transform_extensions.h"
 #include "motor/character_motor.h"
@@ -169,7 +169,7 @@ std::shared_ptr<ArmorSetter::Flight> ArmorSetter::StartFlight(eng::Transform& pi
     f->waitSeconds = waitSeconds;
     f->onComplete = std::move(onComplete);
     // Out of the suit: the flight is in world space, under the game.
-    Game* g = game();
+    GameFlow* g = game();
     piece.object().SetParent(g ? &g->gameObject() : nullptr, true);
     const glm::vec3 b = bone.position();
     const glm::vec3 s = piece.position();

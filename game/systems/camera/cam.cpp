@@ -23,7 +23,7 @@ void SetVCamActive(const eng::Ref<eng::VirtualCamera>& v, bool on) {
 
 void CamTPS::Awake() {
     Cam::Awake();
-    setCam(this);
+    setCam(eng::RefOf(this));
     if (eng::Camera* c = ksCamera.get()) _basePos = c->transform().localPosition();
     _fovBase = RampFov();
     if (eng::VirtualCamera* v = playerVCam.get())

@@ -2,15 +2,15 @@
 
 #include <algorithm>
 
-#include "core/game.h"
-#include "core/map.h"
+#include "combat/enemy_roster.h"
+#include "core/game_flow.h"
 #include "render/particle_system.h"
 
 namespace CombatEffects {
 eng::Object* CurrentMapObject() {
-    Game* g = KSBehaviour::game();
-    Map* map = g ? g->map() : nullptr;
-    return map ? &map->gameObject() : nullptr;
+    GameFlow* g = KSBehaviour::game();
+    EnemyRoster* map = g ? g->enemyRoster() : nullptr;
+    return map ? &map->mapObject() : nullptr;
 }
 
 void Release(eng::ParticleSystem& vfx, eng::Object* parent, bool play) {

@@ -6,9 +6,9 @@
 
 #include "camera/target_lock/target_lock_manager.h"
 #include "combat/damageable.h"
+#include "combat/enemy_roster.h"
 #include "combat/projectile_spawner.h"
-#include "core/game.h"
-#include "core/map.h"
+#include "core/game_flow.h"
 #include "physics/collider.h"
 #include "physics/rigidbody.h"
 
@@ -75,9 +75,9 @@ void Missile::OrientTowardDir(const glm::vec3& direction, float rotSpeed) {
 }
 
 void Missile::ComputeTarget() {
-    Game* g = game();
+    GameFlow* g = game();
     std::vector<Damageable*> candidates;
-    if (Map* map = g ? g->map() : nullptr) {
+    if (EnemyRoster* map = g ? g->enemyRoster() : nullptr) {
         for (auto& ref : map->listEnemies()) candidates.push_back(ref.get());
     } else if (TargetLockManager* lock = TargetLockManager::Instance()) {
         // A scene without a map (the sandbox): what the aim may pick is what

@@ -2,7 +2,7 @@
 
 #include "combat/damageable.h"
 #include "combat/i_player_combat_state.h"
-#include "core/game.h"
+#include "core/game_flow.h"
 #include "physics/collider.h"
 #include "physics/layer_mask.h"
 #include "physics/physics_world.h"
@@ -100,7 +100,7 @@ void Projectile::ApplyRadiusDamage(const eng::Collider* colExcluded) {
 
 void Projectile::SpawnVFXImpact() {
     if (!vfxImpact) return;
-    Game* g = game();
+    GameFlow* g = game();
     eng::Object* parent = g && !g->gameObject().destroying() ? &g->gameObject() : nullptr;
     world().Instantiate(*vfxImpact, transform().position(), vfxImpact->transform().rotation(),
                         parent);

@@ -1,4 +1,4 @@
-#include "core/so_entity_names.h"
+#include "combat/so_entity_names.h"
 
 #include "resources/resources.h"
 #include "scene/world.h"

@@ -1,6 +1,6 @@
 #include "player/character_tps.h"
 
-#include "core/game.h"
+#include "core/game_flow.h"
 #include "scene/object.h"
 
 void CharacterTPS::Awake() {
@@ -21,5 +21,5 @@ void CharacterTPS::OnDestroy() {
 
 void CharacterTPS::NextMap() {
     if (eng::Animator* a = animator.get()) a->Rebind();
-    if (Game* g = game()) g->setState(Game::States::Home);
+    if (GameFlow* g = game()) g->setState(GameFlow::States::Home);
 }

@@ -5,7 +5,7 @@
 
 #include "camera/controls/button_manager_tps.h"
 #include "camera/controls/controls_bindings.h"
-#include "core/game.h"
+#include "core/game_flow.h"
 #include "platform/input.h"
 #include "player/state_controller_manager.h"
 #include "player/state_player_manager.h"
@@ -40,8 +40,8 @@ void PlayerActions::Update() {
     auto* keys = world().Get<eng::Input>();
     if (!keys || !readKeys) return;
     // The keyboard stands in for the on-screen buttons, shown only in play.
-    Game* g = game();
-    if (g && g->state() != Game::States::Playing && g->state() != Game::States::Win) return;
+    GameFlow* g = game();
+    if (g && g->state() != GameFlow::States::Playing && g->state() != GameFlow::States::Win) return;
     auto pressed = [keys](std::string_view key) {
         return keys->GetKeyDown(key) && !HudReadsKey(key);
     };

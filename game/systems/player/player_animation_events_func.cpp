@@ -3,7 +3,7 @@
 #include <string>
 
 #include "camera/cam.h"
-#include "core/game.h"
+#include "core/game_flow.h"
 #include "player/animation_player_manager.h"
 #include "player/locked_target.h"
 #include "player/movement_services.h"
@@ -38,7 +38,7 @@ void PlayerAnimationEventsFunc::OnDisable() {
 void PlayerAnimationEventsFunc::SpawnVFXLandImpact() {
     if (CamTPS* c = cam()) c->CamShake(0.5f, 0.5f);
     if (vfxLandImpactTemplate) {
-        Game* g = game();
+        GameFlow* g = game();
         world().Instantiate(*vfxLandImpactTemplate, transform().position(), transform().rotation(),
                             g ? &g->gameObject() : nullptr);
     }

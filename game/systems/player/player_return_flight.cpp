@@ -5,9 +5,7 @@
 
 #include "camera/controls/joystick_manager_tps.h"
 #include "camera/player_camera_controller.h"
-#include "core/base_ship.h"
-#include "core/base_ship_console.h"
-#include "core/game.h"
+#include "core/game_flow.h"
 #include "motor/character_motor.h"
 #include "motor/motor_math.h"
 #include "player/movement_services.h"
@@ -24,11 +22,8 @@ void EnableControls(bool enabled) {
 }  // namespace
 
 void PlayerTPS::TeleportPlayerToBase() {
-    Game* g = game();
-    BaseShip* baseShip = g ? g->baseShip() : nullptr;
-    BaseShipConsole* console = baseShip ? baseShip->ConsoleChangeMap() : nullptr;
-    if (!console) console = world().FindObjectOfType<BaseShipConsole>();
-    eng::Object* tp = console ? console->posTP.get() : nullptr;
+    GameFlow* g = game();
+    eng::Object* tp = g ? g->ReturnFlightLanding() : nullptr;
     if (!tp) {
         world().log().Warning("[PlayerTPS] No base ship console to fly back to");
         return;
@@ -37,8 +32,7 @@ void PlayerTPS::TeleportPlayerToBase() {
     EnableControls(false);
     if (eng::CharacterMotor* m = characterMotor()) m->setEnabled(false);
 
-    const glm::vec3 ship =
-        baseShip ? baseShip->transform().position() : console->transform().position();
+    const glm::vec3 ship = g->ReturnFlightFacing();
     const glm::vec3 toShip = ship - transform().position();
     // About the vertical axis only.
     if (glm::length(eng::Flatten(toShip)) > 1e-4f)

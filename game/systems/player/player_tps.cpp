@@ -2,7 +2,7 @@
 
 #include "armor/armor_suit_handler.h"
 #include "core/data_manager.h"
-#include "core/game.h"
+#include "core/game_flow.h"
 #include "motor/character_motor.h"
 #include "player/animation_player_manager.h"
 #include "player/character_tps.h"
@@ -42,7 +42,7 @@ void PlayerTPS::Reflect(eng::Fields<PlayerTPS>& f) {
 
 void PlayerTPS::Awake() {
     Player::Awake();
-    setPlayer(this);
+    setPlayer(eng::RefOf(this));
     _baseLifeMax = LifeMax();
     eng::Object& o = gameObject();
     if (!_character) _character = eng::RefOf(o.GetComponentInChildren<CharacterTPS>(true));
@@ -61,6 +61,7 @@ void PlayerTPS::Awake() {
     if (DataManager* dm = dataManager())
         _saveListener = dm->onSave.AddListener(
             [this] {
+                SaveSkillSlots();
                 if (QuestInventory* q = _questInventory.get()) q->Save();
             },
             this);
@@ -137,12 +138,12 @@ void PlayerTPS::TakeDamage(float damage, Damageable* aggressor) {
 
 void PlayerTPS::Die(Damageable* aggressor) {
     Player::Die(aggressor);
-    if (Game* g = game()) g->Lose();
+    if (GameFlow* g = game()) g->Lose();
     if (ArmorSuitHandler* a = armorSuitHandler()) a->EquipArmor(false);
     if (CharacterTPS* c = character()) c->gameObject().SetActive(false);
     if (eng::CharacterMotor* m = characterMotor()) m->setEnabled(false);
     if (eng::Object* vfx = deathVFX.get()) {
-        Game* g = game();
+        GameFlow* g = game();
         eng::Object* boom =
             world().Instantiate(*vfx, vfx->transform().position(), vfx->transform().rotation(),
                                 g ? &g->gameObject() : nullptr);
@@ -164,7 +165,7 @@ void PlayerTPS::VibrateOnTakeDamage() {
 }
 
 void PlayerTPS::Respawn(const glm::vec3& spawnLocation) {
-    if (DataManager* dm = dataManager()) dm->SavePlayerSkillManager();
+    SaveSkillSlots();
     if (SkillManager* s = skillManager()) s->ResetManager();
     eng::CharacterMotor* motor = characterMotor();
     if (motor)

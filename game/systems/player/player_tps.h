@@ -114,6 +114,8 @@ class PlayerTPS : public Player, public IAnimatedSkillUser, public IPlayerCombat
     virtual void Respawn(const glm::vec3& spawnLocation);
     // The equipped skills by slot, or nothing without a skill manager.
     virtual std::optional<std::vector<ESkill>> SkillSlotsForSave() const;
+    // Hands the equipped skills to the save data (on every save and respawn).
+    void SaveSkillSlots();
     // Re-equips the stored skills into their slots (nothing when none are stored).
     void LoadSkillSave();
 

@@ -11,6 +11,14 @@ std::optional<std::vector<ESkill>> PlayerTPS::SkillSlotsForSave() const {
     return s->GetSave();
 }
 
+void PlayerTPS::SaveSkillSlots() {
+    DataManager* dm = dataManager();
+    if (!dm) return;
+    DebugLog("[PlayerSkillManager] Saving ...");
+    if (auto slots = SkillSlotsForSave()) dm->SaveSkillManager(std::move(*slots));
+    DebugLog("[PlayerSkillManager] Save done !");
+}
+
 void PlayerTPS::EquipSkillOf(ESkill skill, int slot) {
     SkillManager* s = skillManager();
     SO_Skill* so = ManagerSkillData::GetSkillSO(skill);

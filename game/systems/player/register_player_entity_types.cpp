@@ -6,6 +6,7 @@
 #include "player/player.h"
 #include "player/player_animation_events_func.h"
 #include "player/player_body_rig.h"
+#include "player/player_inputs.h"
 #include "player/player_tps.h"
 #include "quests/quest_inventory.h"
 
@@ -13,6 +14,7 @@ void RegisterPlayerEntityTypes(eng::TypeRegistry& types) {
     types.Register<Player>();
     types.Register<PlayerTPS>();
     types.Register<CharacterTPS>();
+    types.Register<PlayerInputs>();
     types.Register<AnimationPlayerManager>();
     types.Register<PlayerAnimationEventsFunc>();
     types.Register<PlayerBodyRig>();

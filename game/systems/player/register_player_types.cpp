@@ -1,9 +1,5 @@
 #include "player/register_player_types.h"
 
-#include "armor/armor_setter.h"
-#include "armor/armor_suit_handler.h"
-#include "camera/cam.h"
-#include "camera/player_camera_controller.h"
 #include "player/animation_player_manager.h"
 #include "player/player_actions.h"
 #include "player/player_tps.h"
@@ -17,10 +13,5 @@ void RegisterPlayerTypes(eng::TypeRegistry& types) {
     types.Register<StatePlayerManager>();
     types.Register<PlayerActions>();
     types.Register<AnimationPlayerManager>();
-    types.Register<Cam>();
-    types.Register<CamTPS>();
-    types.Register<PlayerCameraController>();
-    types.Register<ArmorSetter>();
-    types.Register<ArmorSuitHandler>();
     RegisterPlayerEntityTypes(types);
 }

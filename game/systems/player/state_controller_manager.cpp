@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/game.h"
+#include "core/game_flow.h"
 #include "platform/input.h"
 #include "scene/object.h"
 #include "scene/world.h"
@@ -26,8 +26,8 @@ bool StateControllerManager::InitState(EControllerState value, BaseStateControll
 void StateControllerManager::Update() {
     StateControllerMachine::Update();
     // Without a game flow (tools, tests) the input always counts.
-    Game* g = game();
-    const bool live = !g || g->state() == Game::States::Playing || g->state() == Game::States::Win;
+    GameFlow* g = game();
+    const bool live = !g || g->state() == GameFlow::States::Playing || g->state() == GameFlow::States::Win;
     if (!live) {
         moveInputRawJoystick = glm::vec2(0);
         return;

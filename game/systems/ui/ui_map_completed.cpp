@@ -1,8 +1,6 @@
 #include "ui/ui_map_completed.h"
 
-#include "core/base_ship.h"
-#include "core/base_ship_console.h"
-#include "core/game.h"
+#include "core/game_flow.h"
 #include "services/ks_manager.h"
 
 UIMapCompleted* UIMapCompleted::Find(eng::World& world) {
@@ -37,8 +35,6 @@ void UIMapCompleted::OnClickBtNext() {
     KSManager* ks = ksManager();
     if (AdsManager* ads = ks ? ks->adsManager.get() : nullptr)
         ads->ShowInterstitial(nullptr, -1, false);
-    Game* g = game();
-    BaseShip* ship = g ? g->baseShip() : nullptr;
-    if (BaseShipConsole* console = ship ? ship->ConsoleChangeMap() : nullptr) console->NextLevel();
+    if (GameFlow* g = game()) g->NextLevel();
     Show(false);
 }

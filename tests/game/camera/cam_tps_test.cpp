@@ -20,8 +20,7 @@ using CamSlotTest = CameraTest;
 
 TEST_F(CamSlotTest, OnlyTheThirdPersonCameraFillsTheSlot) {
     eng::Object* o = world().CreateObject("PlainCam");
-    Cam* plain = o->AddComponent<Cam>();
-    KSBehaviour::setCam(plain);
+    o->AddComponent<Cam>();
     EXPECT_EQ(KSBehaviour::cam(), nullptr);
 
     Build({.hud = false});

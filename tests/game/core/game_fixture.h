@@ -6,9 +6,9 @@
 #include <memory>
 
 #include "core/data_manager.h"
-#include "core/game.h"
-#include "core/menus/menus.h"
 #include "core/resources_manager.h"
+#include "flow/game.h"
+#include "flow/menus/menus.h"
 #include "scene/world.h"
 #include "support/temp_folder.h"
 

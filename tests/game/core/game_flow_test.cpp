@@ -1,7 +1,7 @@
 // The game flow: first frame, the state transitions and the map rebuild.
 #include <gtest/gtest.h>
 
-#include "core/map.h"
+#include "flow/map.h"
 #include "game_fixture.h"
 #include "services/ks_data_manager.h"
 #include "services/ks_manager.h"

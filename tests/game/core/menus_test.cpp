@@ -4,8 +4,8 @@
 #include <string>
 
 #include "../player_entity/player_entity_fixture.h"
-#include "core/menus/menus.h"
-#include "core/menus/ui_settings.h"
+#include "flow/menus/menus.h"
+#include "flow/menus/ui_settings.h"
 #include "services/ks_data_manager.h"
 #include "ui/rect_transform.h"
 #include "ui/ui_system.h"

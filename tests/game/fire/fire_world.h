@@ -22,7 +22,7 @@
 #include "combat/combat_layers.h"
 #include "combat/damageable.h"
 #include "combat/projectile.h"
-#include "core/game.h"
+#include "flow/game.h"
 #include "physics/box_collider.h"
 #include "physics/physics_world.h"
 #include "physics/rigidbody.h"

@@ -1,9 +1,9 @@
 // The base ship's stations open up as the stored level grows, and again after
 // every map rebuild.
-#include "core/base_ship.h"
 #include "../enemies/enemy_world.h"
-#include "core/base_ship_console.h"
 #include "core/data_manager.h"
+#include "flow/base_ship.h"
+#include "flow/base_ship_console.h"
 
 namespace level_test {
 namespace {

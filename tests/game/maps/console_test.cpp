@@ -4,11 +4,11 @@
 #include "../enemies/enemy_world.h"
 #include "audio/audio_source.h"
 #include "combat/enemies/enemy.h"
-#include "core/base_ship.h"
-#include "core/base_ship_console.h"
 #include "core/data_manager.h"
 #include "core/resources_manager.h"
 #include "economy/ui_shop.h"
+#include "flow/base_ship.h"
+#include "flow/base_ship_console.h"
 #include "ui/button.h"
 #include "ui/ui_map_completed.h"
 

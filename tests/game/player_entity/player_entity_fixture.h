@@ -14,11 +14,11 @@
 #include "armor/armor_suit_handler.h"
 #include "audio/audio_source.h"
 #include "audio/audio_system.h"
-#include "core/base_ship.h"
-#include "core/base_ship_console.h"
 #include "core/data_manager.h"
-#include "core/game.h"
 #include "core/ks_bootstrapper.h"
+#include "flow/base_ship.h"
+#include "flow/base_ship_console.h"
+#include "flow/game.h"
 #include "motor/character_motor.h"
 #include "physics/physics_world.h"
 #include "platform/haptics.h"
@@ -67,7 +67,7 @@ class PlayerEntityTest : public ::testing::Test {
         auto scene = world().resources().LoadTemplate("Scenes/Sandbox");
         ASSERT_TRUE(scene);
         root = world().Instantiate(*scene);
-        game = KSBehaviour::game();
+        game = Game::instance();
         data = KSBehaviour::dataManager();
         player = KSBehaviour::player();
         ASSERT_TRUE(game && data && player);

@@ -8,7 +8,7 @@
 #include "camera/camera_swipe_area.h"
 #include "camera/controls/button_manager_tps.h"
 #include "camera/target_lock/target_lock_manager.h"
-#include "core/game.h"
+#include "core/game_flow.h"
 #include "physics/collider.h"
 #include "scene/object.h"
 #include "tween/tween_system.h"
@@ -64,8 +64,8 @@ void LockIndicator::OnDestroy() {
 }
 
 void LockIndicator::Update() {
-    Game* g = game();
-    if (!g || g->state() != Game::States::Playing) return;
+    GameFlow* g = game();
+    if (!g || g->state() != GameFlow::States::Playing) return;
     UpdateTargetUIPosition();
     if (_currentTimerUpdateLockTarget > 0)
         _currentTimerUpdateLockTarget -= world().time().deltaTime;

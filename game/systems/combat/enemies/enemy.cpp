@@ -4,8 +4,8 @@
 
 #include <glm/gtc/constants.hpp>
 
-#include "core/game.h"
-#include "core/map.h"
+#include "combat/enemy_roster.h"
+#include "core/game_flow.h"
 #include "nav/nav_mesh.h"
 #include "physics/collider.h"
 #include "physics/physics_world.h"
@@ -44,8 +44,8 @@ void Enemy::Start() {
         if (BaseSkill* s = m->GetSkill(0))
             s->cooldownComponent.cooldownTime *= world().RandomRange(0.5f, 1.5f);
     }
-    if (Game* g = game())
-        if (Map* map = g->map()) map->AddEnemy(this);
+    if (GameFlow* g = game())
+        if (EnemyRoster* map = g->enemyRoster()) map->AddEnemy(this);
 }
 
 void Enemy::OnTriggerEnter(eng::Collider& other) {

@@ -1,7 +1,7 @@
 #include "combat/enemies/enemy_barrack.h"
 
-#include "core/game.h"
-#include "core/map.h"
+#include "combat/enemy_roster.h"
+#include "core/game_flow.h"
 
 void EnemyBarrack::Awake() {
     Damageable::Awake();
@@ -12,8 +12,8 @@ void EnemyBarrack::Awake() {
 }
 
 void EnemyBarrack::Start() {
-    if (Game* g = game())
-        if (Map* map = g->map()) map->AddEnemy(this);
+    if (GameFlow* g = game())
+        if (EnemyRoster* map = g->enemyRoster()) map->AddEnemy(this);
 }
 
 void EnemyBarrack::TakeDamage(float damage, Damageable* aggressor) {

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <limits>
 
-#include "core/game.h"
-#include "core/map.h"
+#include "combat/enemy_roster.h"
+#include "core/game_flow.h"
 #include "player/player_tps.h"
 
 void EnemySpawner::Awake() {
@@ -76,9 +76,9 @@ Damageable* EnemySpawner::SpawnEnemy() {
         return nullptr;
     }
     const eng::Transform& at = _spawnPoint ? _spawnPoint->transform() : transform();
-    Game* g = game();
-    Map* map = g ? g->map() : nullptr;
-    eng::Object* parent = map ? map->enemiesFolder.get() : nullptr;
+    GameFlow* g = game();
+    EnemyRoster* map = g ? g->enemyRoster() : nullptr;
+    eng::Object* parent = map ? map->enemiesParent() : nullptr;
     eng::Object* o = world().Instantiate(*_enemyTemplate, at.position(), at.rotation(), parent);
     auto* enemy = o->GetComponent<Damageable>();
     if (!enemy) {
