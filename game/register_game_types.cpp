@@ -12,10 +12,12 @@
 #include "core/register_core_types.h"
 #include "economy/register_economy_types.h"
 #include "flow/register_flow_types.h"
+#include "modules/register_modules_types.h"
 #include "motor/character_motor.h"
 #include "nav/nav_types.h"
 #include "physics/physics_world.h"
 #include "player/register_player_types.h"
+#include "quests/register_quests_types.h"
 #include "render/render_types.h"
 #include "services/register_services_types.h"
 #include "skills/register_skill_types.h"
@@ -48,5 +50,7 @@ void RegisterGameTypes(eng::TypeRegistry& types) {
     RegisterFireTypes(types);
     RegisterUiGameTypes(types);
     RegisterEconomyTypes(types);
+    RegisterModulesTypes(types);
+    RegisterQuestsTypes(types);
     RegisterAutoplayTypes(types);
 }

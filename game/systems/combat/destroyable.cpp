@@ -3,8 +3,8 @@
 #include "combat/combat_effects.h"
 #include "combat/combat_sounds.h"
 #include "combat/i_player_combat_state.h"
+#include "combat/player_combat.h"
 #include "physics/rigidbody.h"
-#include "player/player_tps.h"
 #include "render/particle_system.h"
 
 void Destroyable::OnCollisionEnter(const eng::Collision& collision) {
@@ -13,7 +13,7 @@ void Destroyable::OnCollisionEnter(const eng::Collision& collision) {
         (other && other->CompareTag("Player")) ||
         (collision.rigidbody && collision.rigidbody->gameObject().CompareTag("Player"));
     if (!isPlayer || destroying()) return;
-    auto* state = dynamic_cast<const IPlayerCombatState*>(player());
+    const IPlayerCombatState* state = PlayerCombat::State();
     if (state && state->IsInFastFlight()) DestroyItself();
 }
 

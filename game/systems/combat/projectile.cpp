@@ -2,12 +2,12 @@
 
 #include "combat/damageable.h"
 #include "combat/i_player_combat_state.h"
+#include "combat/player_combat.h"
 #include "core/game_flow.h"
 #include "physics/collider.h"
 #include "physics/layer_mask.h"
 #include "physics/physics_world.h"
 #include "physics/rigidbody.h"
-#include "player/player_tps.h"
 
 namespace {
 // The attack multiplier of the player who fired `owner`'s shots: from the
@@ -16,7 +16,7 @@ float PlayerAttackMultiplier(const eng::Object& owner) {
     for (auto& c : owner.components())
         if (auto* s = dynamic_cast<const IPlayerCombatState*>(c.get()))
             return s->AttackMultiplierValue();
-    if (auto* s = dynamic_cast<const IPlayerCombatState*>(KSBehaviour::player()))
+    if (const IPlayerCombatState* s = PlayerCombat::State())
         return s->AttackMultiplierValue();
     return 1;
 }

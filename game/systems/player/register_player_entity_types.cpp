@@ -1,6 +1,5 @@
 #include "player/register_player_entity_types.h"
 
-#include "modules/modules_manager.h"
 #include "player/animation_player_manager.h"
 #include "player/character_tps.h"
 #include "player/player.h"
@@ -8,7 +7,6 @@
 #include "player/player_body_rig.h"
 #include "player/player_inputs.h"
 #include "player/player_tps.h"
-#include "quests/quest_inventory.h"
 
 void RegisterPlayerEntityTypes(eng::TypeRegistry& types) {
     types.Register<Player>();
@@ -18,6 +16,4 @@ void RegisterPlayerEntityTypes(eng::TypeRegistry& types) {
     types.Register<AnimationPlayerManager>();
     types.Register<PlayerAnimationEventsFunc>();
     types.Register<PlayerBodyRig>();
-    types.Register<ModulesManager>();
-    types.Register<QuestInventory>();
 }

@@ -5,20 +5,20 @@
 #include <glm/gtc/constants.hpp>
 
 #include "combat/enemy_roster.h"
+#include "combat/player_combat.h"
 #include "core/game_flow.h"
 #include "nav/nav_mesh.h"
 #include "physics/collider.h"
 #include "physics/physics_world.h"
-#include "player/player_tps.h"
 #include "skills/manager_skill_data.h"
 
 Damageable* Enemy::PlayerTarget() {
-    return player();
+    return PlayerCombat::Body();
 }
 
 bool Enemy::IsPlayerBody(const eng::Collider& other) {
     if (other.isTrigger()) return false;
-    PlayerTPS* p = player();
+    Damageable* p = PlayerCombat::Body();
     if (!p) return false;
     const eng::Object* playerObject = &p->gameObject();
     if (&other.gameObject() == playerObject) return true;

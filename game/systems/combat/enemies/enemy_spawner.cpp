@@ -3,9 +3,10 @@
 #include <algorithm>
 #include <limits>
 
+#include "combat/damageable.h"
 #include "combat/enemy_roster.h"
+#include "combat/player_combat.h"
 #include "core/game_flow.h"
-#include "player/player_tps.h"
 
 void EnemySpawner::Awake() {
     KSBehaviour::Awake();
@@ -43,7 +44,7 @@ void EnemySpawner::OnTriggerEnter(eng::Collider& other) {
 }
 
 float EnemySpawner::GetDistanceFromPlayer() const {
-    PlayerTPS* p = player();
+    Damageable* p = PlayerCombat::Body();
     if (!p) return std::numeric_limits<float>::infinity();
     return glm::distance(p->transform().position(), transform().position());
 }

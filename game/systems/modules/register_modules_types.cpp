@@ -1,0 +1,7 @@
+#include "modules/register_modules_types.h"
+
+#include "modules/modules_manager.h"
+
+void RegisterModulesTypes(eng::TypeRegistry& types) {
+    types.Register<ModulesManager>();
+}

@@ -1,0 +1,12 @@
+#include "combat/player_combat.h"
+
+#include "player/player_tps.h"
+
+namespace PlayerCombat {
+Damageable* Body() {
+    return KSBehaviour::player();
+}
+const IPlayerCombatState* State() {
+    return KSBehaviour::player();
+}
+}  // namespace PlayerCombat
