@@ -1,10 +1,13 @@
 #include "core/state_dump.h"
 
 #include "armor/armor_suit_handler.h"
+#include "camera/cam.h"
 #include "camera/camera.h"
+#include "camera/camera_brain.h"
 #include "camera/controls/button_manager_tps.h"
 #include "camera/player_camera_controller.h"
 #include "camera/target_lock/entity_targetable_tps.h"
+#include "camera/target_lock/target_lock_manager.h"
 #include "combat/damageable.h"
 #include "core/data_manager.h"
 #include "core/game.h"
@@ -26,6 +29,17 @@ void CollectScreens(const eng::Object& o, nlohmann::json& out) {
         if (n.rfind("Menu", 0) == 0 || (n.rfind("UI", 0) == 0 && !widget)) out.push_back(n);
     }
     for (auto& ch : o.children()) CollectScreens(*ch, out);
+}
+
+nlohmann::json LiveVirtualCamera(eng::World& world) {
+    CamTPS* cam = KSBehaviour::cam();
+    auto* brain = world.FindObjectOfType<eng::CameraBrain>();
+    const eng::VirtualCamera* live = brain ? brain->activeVirtualCamera() : nullptr;
+    if (!cam || !live) return nullptr;
+    if (live == cam->playerVCam.get()) return "orbit";
+    if (live == cam->lockVCam.get()) return "lock";
+    if (live == cam->cutsceneVCam.get()) return "cutscene";
+    return nullptr;
 }
 }  // namespace
 
@@ -91,7 +105,12 @@ nlohmann::json BuildStateDump(eng::World& world) {
                {"pitch", euler.x},
                {"fieldOfView", c->fieldOfView}};
     }
+    // Which of the player camera's virtual cameras is live: "orbit", "lock"
+    // or "cutscene" (null for any other, or without the player camera).
+    if (cam.is_object()) cam["virtualCamera"] = LiveVirtualCamera(world);
     d["camera"] = cam;
+    TargetLockManager* lock = TargetLockManager::Instance();
+    d["lockMode"] = lock ? json(lock->isLockMode()) : json(nullptr);
 
     // The orbit around the player: degrees, the yaw not wrapped (it follows
     // its target as an unbounded number); seconds since the swipe area was touched.

@@ -137,6 +137,8 @@ void PlayerTPS::TakeDamage(float damage, Damageable* aggressor) {
 
 void PlayerTPS::Die(Damageable* aggressor) {
     Player::Die(aggressor);
+    // A death on the way back ends the flight: nothing carries the body on.
+    CancelReturnFlight();
     if (Game* g = game()) g->Lose();
     if (ArmorSuitHandler* a = armorSuitHandler()) a->EquipArmor(false);
     if (CharacterTPS* c = character()) c->gameObject().SetActive(false);
@@ -164,6 +166,8 @@ void PlayerTPS::VibrateOnTakeDamage() {
 }
 
 void PlayerTPS::Respawn(const glm::vec3& spawnLocation) {
+    // Home during the flight back: the player starts over at the spawn, not at the console.
+    CancelReturnFlight();
     if (DataManager* dm = dataManager()) dm->SavePlayerSkillManager();
     if (SkillManager* s = skillManager()) s->ResetManager();
     eng::CharacterMotor* motor = characterMotor();

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "camera/controls/button_manager_tps.h"
@@ -18,9 +19,19 @@
 #include "player/state_player_manager.h"
 #include "resources/resources.h"
 #include "scene/world.h"
+#include "skills/ui/i_manager_skill_input.h"
 #include "skills/ui/register_fire_types.h"
+#include "skills/ui/ui_btn_skill_input.h"
 #include "ui/rect_transform.h"
 #include "ui/ui_system.h"
+
+// Stands in for the player's input component: what the fire buttons asked for.
+struct WishRecorder : IManagerSkillInput {
+    std::vector<std::pair<int, bool>> wishes;
+    void FlagSkillUseIntention(int skillIndex, bool useIntention) override {
+        wishes.emplace_back(skillIndex, useIntention);
+    }
+};
 
 class ControlsTest : public ::testing::Test {
   protected:
@@ -51,6 +62,17 @@ class ControlsTest : public ::testing::Test {
         auto tmpl = world_.resources().LoadTemplate("UI/HUD");
         EXPECT_TRUE(tmpl);
         return tmpl ? world_.Instantiate(*tmpl) : nullptr;
+    }
+
+    // The fire buttons report to `fireWishes` from now on, as they do to the
+    // player's input component in the game.
+    void RecordFireWishes() {
+        for (HudButton kind : {HudButton::Attack, HudButton::Skill1, HudButton::Skill2}) {
+            ButtonEventHandler* h = buttons->HoldHandlerOf(kind);
+            auto* b = h ? h->gameObject().GetComponent<UIBtnSkillInput>() : nullptr;
+            ASSERT_NE(b, nullptr) << HudButtonName(kind);
+            b->SetInputManager(&fireWishes);
+        }
     }
 
     void Frame() { world_.Frame(kDt); }
@@ -87,6 +109,7 @@ class ControlsTest : public ::testing::Test {
 
     eng::World& world() { return world_; }
 
+    WishRecorder fireWishes;  // outlives the world: its buttons may report while torn down
     eng::World world_;
     eng::Input* input = nullptr;
     PlayerTPS* player = nullptr;
