@@ -216,13 +216,15 @@ TEST_F(ConsoleTest, EveryLevelEndedAtTheConsoleIsReported) {
 
 // The flight back crosses the console: nothing opens on the way in; the
 // screen opens on the landing when the body is set down inside the
-// console, else at a later walk-in.
+// console (the ship's own teleport point), else at a later walk-in.
 class ConsoleFlightTest : public ConsoleTest, public ::testing::WithParamInterface<bool> {};
 
 TEST_P(ConsoleFlightTest, TheFlightInOpensTheScreenOnlyOnceLanded) {
     const bool landInside = GetParam();
     Build();
-    if (landInside) console->posTP->transform().setLocalPosition({0, 0.1f, 0});
+    // The ship's own point is inside the console; the other one a few steps in front.
+    ASSERT_TRUE(console->posTP);
+    if (!landInside) console->posTP->transform().setLocalPosition({0, 0.1f, -5});
     KillAllBut(0);
     bool crossed = false, openedInFlight = false;
     for (int i = 0; i < 500 && player->IsReturning(); ++i) {
