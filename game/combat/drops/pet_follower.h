@@ -3,6 +3,8 @@
 // it, and tilts its model forward while it catches up.
 #pragma once
 
+#include <glm/gtc/quaternion.hpp>
+
 #include "core/ks_behaviour.h"
 #include "tween/tween.h"
 
@@ -25,6 +27,8 @@ class PetFollower : public KSBehaviour {
     }
 
   private:
+    // The rotation about the vertical that faces where `o` faces.
+    glm::quat Heading(const eng::Object& o) const;
     void TiltVisual(float degrees);
     eng::Tween _tilt;
 };
