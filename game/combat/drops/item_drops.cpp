@@ -6,11 +6,10 @@
 #include "core/game.h"
 #include "tween/transform_tweens.h"
 
-glm::vec2 ItemDrops::RandomInUnitDisc(bool nonZero) {
-    eng::World& w = world();
+glm::vec2 ItemDrops::RandomInUnitDisc(const std::function<float()>& draw, bool nonZero) {
     for (;;) {
-        const float x = w.RandomRange(-1.f, 1.f);
-        const float y = w.RandomRange(-1.f, 1.f);
+        const float x = draw();
+        const float y = draw();
         const float s = x * x + y * y;
         if (s > 1) continue;
         // The second point divides the square root: at the centre it would be 0/0.
@@ -19,13 +18,17 @@ glm::vec2 ItemDrops::RandomInUnitDisc(bool nonZero) {
     }
 }
 
-glm::quat ItemDrops::RandomQuaternion() {
-    const glm::vec2 p1 = RandomInUnitDisc(false);
-    const glm::vec2 p2 = RandomInUnitDisc(true);
+glm::quat ItemDrops::RandomQuaternion(const std::function<float()>& draw) {
+    const glm::vec2 p1 = RandomInUnitDisc(draw, false);
+    const glm::vec2 p2 = RandomInUnitDisc(draw, true);
     const float s1 = glm::dot(p1, p1);
     const float s2 = glm::dot(p2, p2);
     const float k = std::sqrt((1 - s1) / s2);
     return glm::quat(k * p2.y, p1.x, p1.y, k * p2.x);
+}
+
+glm::quat ItemDrops::RandomQuaternion() {
+    return RandomQuaternion([this] { return Draw(); });
 }
 
 void ItemDrops::DropCollectables() {
@@ -44,7 +47,7 @@ void ItemDrops::DropSingle() {
     eng::Object* piece =
         w.Instantiate(*_dropableTemplate, source + glm::vec3(0, _spawnHeightOffset, 0), rotation,
                       g ? &g->gameObject() : nullptr);
-    const glm::vec2 uv = RandomInUnitDisc(false);
+    const glm::vec2 uv = RandomInUnitDisc([this] { return Draw(); }, false);
     const glm::vec3 landing =
         source + glm::vec3(uv.x * _dropRadius, _movementHeightOffset, uv.y * _dropRadius);
     const float d = w.RandomRange(_jumpDurationMin, _jumpDurationMax);

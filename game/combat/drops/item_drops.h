@@ -3,6 +3,7 @@
 // then flies on into the companion drone (see Dropable).
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include <glm/gtc/quaternion.hpp>
@@ -31,6 +32,8 @@ class ItemDrops : public KSBehaviour {
     void DropSingle();
     // Uniform over all rotations, from two points drawn inside the unit disc.
     glm::quat RandomQuaternion();
+    // The same from `draw`, uniform in [-1, 1) per call.
+    static glm::quat RandomQuaternion(const std::function<float()>& draw);
 
     static void Reflect(eng::Fields<ItemDrops>& f) {
         f("_dropableTemplate", &ItemDrops::_dropableTemplate)("_nbDropMin", &ItemDrops::_nbDropMin)(
@@ -44,5 +47,6 @@ class ItemDrops : public KSBehaviour {
 
   private:
     // A point drawn uniformly inside the unit disc; `nonZero` redraws the centre.
-    glm::vec2 RandomInUnitDisc(bool nonZero);
+    static glm::vec2 RandomInUnitDisc(const std::function<float()>& draw, bool nonZero);
+    float Draw() { return world().RandomRange(-1.f, 1.f); }
 };

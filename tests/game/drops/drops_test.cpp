@@ -68,6 +68,19 @@ TEST_F(Drops, RandomRotationsAreUnitQuaternions) {
     }
 }
 
+TEST(RandomQuaternion, ASecondPointAtTheCentreIsDrawnAgain) {
+    // First point (0.6, 0), second (0, 0) - which would divide by zero - then (0, 0.8).
+    const std::vector<float> draws = {0.6f, 0, 0, 0, 0, 0.8f};
+    size_t next = 0;
+    const glm::quat q = ItemDrops::RandomQuaternion([&] { return draws.at(next++); });
+    EXPECT_EQ(next, draws.size());
+    EXPECT_TRUE(std::isfinite(q.w) && std::isfinite(q.z));
+    EXPECT_NEAR(glm::length(q), 1.f, 1e-5f);
+    // (x1, y1, k x2, k y2) with k = sqrt((1 - 0.36) / 0.64) = 1.
+    EXPECT_NEAR(q.x, 0.6f, 1e-5f);
+    EXPECT_NEAR(q.w, 0.8f, 1e-5f);
+}
+
 TEST_F(Drops, KilledEnemyPaysEachPieceOnArrivalAtTheDrone) {
     AddPlayerWithPet({0, 3, 0});
     eng::Object* troop =
