@@ -7,9 +7,11 @@
 #include "camera/camera_types.h"
 #include "camera/controls/register_controls_types.h"
 #include "camera/register_camera_types.h"
+#include "combat/drops/register_drop_types.h"
 #include "combat/enemies/register_enemy_types.h"
 #include "combat/register_combat_types.h"
 #include "core/register_core_types.h"
+#include "economy/register_economy_types.h"
 #include "motor/character_motor.h"
 #include "nav/nav_types.h"
 #include "physics/physics_world.h"
@@ -36,6 +38,8 @@ void RegisterGameTypes(eng::TypeRegistry& types) {
     RegisterServicesTypes(types);
     RegisterCombatTypes(types);
     RegisterEnemyTypes(types);
+    RegisterDropTypes(types);
+    RegisterEconomyTypes(types);
     RegisterSkillTypes(types);
     RegisterPlayerTypes(types);
     RegisterControlsTypes(types);

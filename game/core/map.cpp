@@ -6,6 +6,7 @@
 #include "core/base_ship.h"
 #include "core/game.h"
 #include "core/map_enemies.h"
+#include "economy/currency_drop_counter.h"
 
 eng::Event<>& Map::OnEnemyCountChanged() {
     static eng::Event<> e;
@@ -17,8 +18,12 @@ int Map::currentEnemyCount() const {
         std::count_if(_damageables.begin(), _damageables.end(), [](auto& r) { return bool(r); }));
 }
 
+Map::Map() = default;
+Map::~Map() = default;
+
 void Map::Awake() {
     KSBehaviour::Awake();
+    _currencyDropCounter = std::make_unique<CurrencyDropCounter>(dataManager());
     for (auto& c : gameObject().children())
         if (c->name() == "Enemies") {
             enemiesFolder = eng::RefOf(c.get());
@@ -52,6 +57,7 @@ void Map::RemoveEnemy(Damageable* enemy, bool) {
 
 void Map::OnDestroy() {
     KSBehaviour::OnDestroy();
+    _currencyDropCounter.reset();
     for (auto& r : _damageables)
         if (Damageable* d = r.get()) MapEnemies::StopListening(*this, *d);
 }

@@ -2,11 +2,13 @@
 // announces every change of their number (which drives the end of a level).
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "core/ks_behaviour.h"
 #include "events/event.h"
 
+class CurrencyDropCounter;
 class Damageable;
 
 class Map : public KSBehaviour {
@@ -29,6 +31,11 @@ class Map : public KSBehaviour {
     void AddEnemy(Damageable* enemy);
     void RemoveEnemy(Damageable* enemy, bool ignore = false);
 
+    // The nuts gained on this map since it woke (none before it wakes).
+    CurrencyDropCounter* currencyDropCounter() const { return _currencyDropCounter.get(); }
+
+    Map();
+    ~Map() override;
     void Awake() override;
     void Start() override;
     void OnDestroy() override;
@@ -40,4 +47,5 @@ class Map : public KSBehaviour {
 
   private:
     std::vector<eng::Ref<Damageable>> _damageables;
+    std::unique_ptr<CurrencyDropCounter> _currencyDropCounter;
 };

@@ -9,9 +9,12 @@
 #include "camera/target_lock/entity_targetable_tps.h"
 #include "camera/target_lock/target_lock_manager.h"
 #include "combat/damageable.h"
+#include "combat/drops/dropable.h"
+#include "combat/drops/pet_follower.h"
 #include "core/data_manager.h"
 #include "core/game.h"
 #include "core/map.h"
+#include "economy/currency_drop_counter.h"
 #include "motor/character_motor.h"
 #include "player/player_tps.h"
 #include "player/state_controller_manager.h"
@@ -91,8 +94,22 @@ nlohmann::json BuildStateDump(eng::World& world) {
         m["name"] = map->gameObject().name();
         m["enemies"] = map->currentEnemyCount();
         m["totalEnemies"] = map->totalEnemyCount;
+        const CurrencyDropCounter* gained = map->currencyDropCounter();
+        m["currencyGained"] = gained ? json(gained->TotalCurrencyGained()) : json(nullptr);
     }
     d["map"] = m;
+
+    // Currency pieces: alive now (bursting or flying to the drone), and those
+    // that reached it since the run started (each paid 1).
+    json pet = nullptr;
+    if (PlayerTPS* pl = KSBehaviour::player())
+        if (PetFollower* f = pl->GetPetFollower()) {
+            const glm::vec3 pos = f->transform().position();
+            pet = {pos.x, pos.y, pos.z};
+        }
+    d["drops"] = {{"inFlight", Dropable::LiveCount()},
+                  {"reachedDrone", Dropable::ArrivedCount()},
+                  {"pet", pet}};
 
     // The camera the frame is drawn through: a run can show the view turning,
     // and a screenshot's pixels can be matched to world points.

@@ -1,6 +1,7 @@
 #include "player/player_tps.h"
 
 #include "armor/armor_suit_handler.h"
+#include "combat/drops/pet_follower.h"
 #include "core/data_manager.h"
 #include "core/game.h"
 #include "motor/character_motor.h"
@@ -38,6 +39,7 @@ void PlayerTPS::Reflect(eng::Fields<PlayerTPS>& f) {
                                                           &PlayerTPS::_vfxSoundBarrier2)(
         "_vfxBigSoundBarrier", &PlayerTPS::_vfxBigSoundBarrier)("deathVFX", &PlayerTPS::deathVFX)(
         "_isInvincible", &PlayerTPS::_isInvincible);
+    f("petFollower", &PlayerTPS::petFollower);
 }
 
 void PlayerTPS::Awake() {

@@ -4,6 +4,7 @@
 
 #include <glm/gtc/constants.hpp>
 
+#include "combat/drops/item_drops.h"
 #include "core/game.h"
 #include "core/map.h"
 #include "nav/nav_mesh.h"
@@ -138,5 +139,6 @@ glm::vec3 Enemy::GetNextDestination() {
 
 void Enemy::Die(Damageable* aggressor) {
     Damageable::Die(aggressor);
+    if (ItemDrops* drops = gameObject().GetComponent<ItemDrops>()) drops->DropCollectables();
     if (_instantDestroyOnDeath) world().Destroy(&gameObject());
 }

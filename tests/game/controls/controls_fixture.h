@@ -13,6 +13,7 @@
 #include "camera/controls/button_manager_tps.h"
 #include "camera/controls/joystick_manager_tps.h"
 #include "camera/controls/register_controls_types.h"
+#include "economy/register_economy_types.h"
 #include "platform/input.h"
 #include "player/player_tps.h"
 #include "player/state_controller_manager.h"
@@ -47,6 +48,8 @@ class ControlsTest : public ::testing::Test {
         RegisterControlsTypes(world_.types());
         // The HUD's fire buttons carry the skill button and display types.
         RegisterFireTypes(world_.types());
+        // And the balance label of its top bar.
+        RegisterEconomyTypes(world_.types());
 
         eng::Object* p = world_.CreateObject("Player");
         player = p->AddComponent<PlayerTPS>();

@@ -1,0 +1,8 @@
+// The pickup and currency types that content files may name.
+#pragma once
+
+namespace eng {
+class TypeRegistry;
+}
+
+void RegisterEconomyTypes(eng::TypeRegistry& types);
