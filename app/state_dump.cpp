@@ -1,12 +1,18 @@
 #include "state_dump.h"
 
 #include "armor/armor_suit_handler.h"
+#include "camera/cam.h"
 #include "camera/camera.h"
+#include "camera/camera_brain.h"
 #include "camera/controls/button_manager_tps.h"
 #include "camera/player_camera_controller.h"
 #include "camera/target_lock/entity_targetable_tps.h"
+#include "camera/target_lock/target_lock_manager.h"
 #include "combat/damageable.h"
+#include "combat/drops/dropable.h"
+#include "combat/drops/pet_follower.h"
 #include "core/data_manager.h"
+#include "economy/currency_drop_counter.h"
 #include "flow/game.h"
 #include "flow/map.h"
 #include "motor/character_motor.h"
@@ -26,6 +32,17 @@ void CollectScreens(const eng::Object& o, nlohmann::json& out) {
         if (n.rfind("Menu", 0) == 0 || (n.rfind("UI", 0) == 0 && !widget)) out.push_back(n);
     }
     for (auto& ch : o.children()) CollectScreens(*ch, out);
+}
+
+nlohmann::json LiveVirtualCamera(eng::World& world) {
+    CamTPS* cam = KSBehaviour::cam();
+    auto* brain = world.FindObjectOfType<eng::CameraBrain>();
+    const eng::VirtualCamera* live = brain ? brain->activeVirtualCamera() : nullptr;
+    if (!cam || !live) return nullptr;
+    if (live == cam->playerVCam.get()) return "orbit";
+    if (live == cam->lockVCam.get()) return "lock";
+    if (live == cam->cutsceneVCam.get()) return "cutscene";
+    return nullptr;
 }
 }  // namespace
 
@@ -77,8 +94,22 @@ nlohmann::json BuildStateDump(eng::World& world) {
         m["name"] = map->gameObject().name();
         m["enemies"] = map->currentEnemyCount();
         m["totalEnemies"] = map->totalEnemyCount;
+        const CurrencyDropCounter* gained = map->currencyDropCounter();
+        m["currencyGained"] = gained ? json(gained->TotalCurrencyGained()) : json(nullptr);
     }
     d["map"] = m;
+
+    // Currency pieces: alive now (bursting or flying to the drone), and those
+    // that reached it since the run started (each paid 1).
+    json pet = nullptr;
+    if (PlayerTPS* pl = KSBehaviour::player())
+        if (PetFollower* f = pl->GetPetFollower()) {
+            const glm::vec3 pos = f->transform().position();
+            pet = {pos.x, pos.y, pos.z};
+        }
+    d["drops"] = {{"inFlight", Dropable::LiveCount()},
+                  {"reachedDrone", Dropable::ArrivedCount()},
+                  {"pet", pet}};
 
     // The camera the frame is drawn through: a run can show the view turning,
     // and a screenshot's pixels can be matched to world points.
@@ -91,7 +122,12 @@ nlohmann::json BuildStateDump(eng::World& world) {
                {"pitch", euler.x},
                {"fieldOfView", c->fieldOfView}};
     }
+    // Which of the player camera's virtual cameras is live: "orbit", "lock"
+    // or "cutscene" (null for any other, or without the player camera).
+    if (cam.is_object()) cam["virtualCamera"] = LiveVirtualCamera(world);
     d["camera"] = cam;
+    TargetLockManager* lock = TargetLockManager::Instance();
+    d["lockMode"] = lock ? json(lock->isLockMode()) : json(nullptr);
 
     // The orbit around the player: degrees, the yaw not wrapped (it follows
     // its target as an unbounded number); seconds since the swipe area was touched.

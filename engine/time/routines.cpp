@@ -25,13 +25,17 @@ Routines::Routine Routines::Make(Component* owner, Routine::Kind kind) {
 }
 
 RoutineId Routines::Invoke(Component* owner, float delay, std::function<void()> fn, bool unscaled) {
-    return InvokeRepeating(owner, delay, -1, std::move(fn), unscaled);
+    return AddTimed(owner, Routine::Delay, delay, 0, std::move(fn), unscaled);
 }
 
-RoutineId Routines::InvokeRepeating(Component* owner, float delay, float rate, std::function<void()> fn,
-                                    bool unscaled) {
-    // A negative rate marks a one-shot.
-    Routine r = Make(owner, rate < 0 ? Routine::Delay : Routine::Repeat);
+RoutineId Routines::InvokeRepeating(Component* owner, float delay, float rate,
+                                    std::function<void()> fn, bool unscaled) {
+    return AddTimed(owner, Routine::Repeat, delay, rate, std::move(fn), unscaled);
+}
+
+RoutineId Routines::AddTimed(Component* owner, Routine::Kind kind, float delay, float rate,
+                             std::function<void()> fn, bool unscaled) {
+    Routine r = Make(owner, kind);
     r.unscaled = unscaled;
     r.wakeAt = (unscaled ? time_.unscaledTime : time_.time) + delay;
     r.rate = rate;

@@ -18,13 +18,15 @@ class Component;
 using RoutineId = std::uint64_t;
 
 class Routines {
-public:
+  public:
     explicit Routines(const Time& time) : time_(time) {}
 
     // Waits `delay` seconds (game or real time), then calls `fn` once. The
     // wait is checked from the next frame on, so `fn` never runs inside the call.
-    RoutineId Invoke(Component* owner, float delay, std::function<void()> fn, bool unscaled = false);
-    // Waits `delay`, then forever: `fn`, wait `rate` (a negative rate: once).
+    RoutineId Invoke(Component* owner, float delay, std::function<void()> fn,
+                     bool unscaled = false);
+    // Waits `delay`, then forever: `fn`, wait `rate` (a rate of 0 or less:
+    // once a frame).
     RoutineId InvokeRepeating(Component* owner, float delay, float rate, std::function<void()> fn,
                               bool unscaled = false);
     // Calls `step` once a frame, from the next frame on, until it returns false.
@@ -38,7 +40,7 @@ public:
     // The frame loop's stage.
     void Run();
 
-private:
+  private:
     struct Routine {
         RoutineId id;
         Ref<Component> owner;
@@ -54,6 +56,8 @@ private:
         bool dead = false;
     };
     static Routine Make(Component* owner, Routine::Kind kind);
+    RoutineId AddTimed(Component* owner, Routine::Kind kind, float delay, float rate,
+                       std::function<void()> fn, bool unscaled);
     RoutineId Add(Routine r);
     const Time& time_;
     std::vector<Routine> list_;

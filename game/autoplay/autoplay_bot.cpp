@@ -49,6 +49,8 @@ constexpr long kSightlessFrames = 45;
 constexpr float kCloseInEvery = 3;
 constexpr float kCloseInStep = 6;
 constexpr float kClosestEngage = 8;
+// How far outside an enemy's sight the bot keeps.
+constexpr float kOutOfReach = 2;
 // Walking to the console starts once the view is within this cosine of it.
 constexpr float kFacingCosine = 0.8f;
 // A skill button is let go once its skill started, or after this many frames.
@@ -189,13 +191,19 @@ void AutoplayBot::Fight(Damageable& target) {
     const glm::vec3 aim = target.transform().position() + glm::vec3(0, kAimRaise, 0);
     const glm::vec3 to = aim - me;
     const float dist = glm::length(to);
-    const bool inRange = dist < chaseDistance;
+    // Fight from just outside where the target starts firing, when it sees
+    // farther than the usual distances (a helicopter's missiles hurt).
+    const float reach = AutoplayTargets::ReachOf(target) + kOutOfReach;
+    const float engageFar = std::max(engageDistance, reach + kOutOfReach);
+    const float keepAwayFar = std::max(keepAwayDistance, reach);
+    const float chase = std::max(chaseDistance, engageFar + (chaseDistance - engageDistance));
+    const bool inRange = dist < chase;
     // Shots that keep missing (a small, quick target): move in closer, step by step.
     const float stalled = targets_.StalledFor(world().time().time);
-    const float closeIn = std::min(engageDistance - kClosestEngage,
-                                   std::floor(stalled / kCloseInEvery) * kCloseInStep);
-    const float engage = engageDistance - closeIn;
-    const float keepAway = std::max(kClosestEngage * 0.5f, keepAwayDistance - closeIn);
+    const float closeIn =
+        std::min(engageFar - kClosestEngage, std::floor(stalled / kCloseInEvery) * kCloseInStep);
+    const float engage = engageFar - closeIn;
+    const float keepAway = std::max(kClosestEngage * 0.5f, keepAwayFar - closeIn);
 
     switch (states->CurrentStateEnum) {
         case EPlayerState::Default: {
@@ -207,7 +215,7 @@ void AutoplayBot::Fight(Damageable& target) {
         }
         case EPlayerState::StationnaryFly: {
             Look(to);
-            if (dist > chaseDistance) {
+            if (dist > chase) {
                 SetStick(glm::vec2(0));
                 Press("jump");
                 break;

@@ -7,6 +7,7 @@
 
 #include "combat/damageable.h"
 #include "flow/map.h"
+#include "physics/sphere_collider.h"
 #include "scene/object.h"
 
 namespace {
@@ -21,6 +22,26 @@ float DistanceTo(const Damageable& d, const glm::vec3& from) {
 bool AutoplayTargets::SetAside(const Damageable* d, float now) const {
     return std::any_of(setAside_.begin(), setAside_.end(),
                        [&](const auto& e) { return e.first.get() == d && e.second > now; });
+}
+
+float AutoplayTargets::ReachOf(const Damageable& d) {
+    float reach = 0;
+    for (const eng::SphereCollider* c : d.gameObject().GetComponents<eng::SphereCollider>())
+        if (c->isTrigger() && c->enabled()) reach = std::max(reach, c->radius());
+    return reach;
+}
+
+Damageable* AutoplayTargets::NearestWatching(const Map& map, const glm::vec3& from,
+                                             const Damageable* current, float now) const {
+    Damageable* best = nullptr;
+    float bestDist = std::numeric_limits<float>::max();
+    for (const eng::Ref<Damageable>& r : map.listEnemies()) {
+        Damageable* d = r.get();
+        if (!Alive(d) || d == current || SetAside(d, now)) continue;
+        const float dist = DistanceTo(*d, from);
+        if (dist < ReachOf(*d) && dist < bestDist) bestDist = dist, best = d;
+    }
+    return best;
 }
 
 void AutoplayTargets::Forget() {
@@ -41,6 +62,15 @@ Damageable* AutoplayTargets::Choose(const Map& map, const glm::vec3& from, float
             current = nullptr;
         }
     }
+
+    // Whoever is shooting comes first, unless the current target shoots too.
+    if (!current || DistanceTo(*current, from) >= ReachOf(*current))
+        if (Damageable* watching = NearestWatching(map, from, current, now)) {
+            current_ = eng::RefOf(watching);
+            lastLife_ = watching->Life();
+            lastProgress_ = now;
+            return watching;
+        }
 
     // The nearest living enemy, preferring those not set aside.
     Damageable* nearest = nullptr;

@@ -77,17 +77,38 @@ bool BaseShipConsole::IsPlayer(const eng::Collider& other) const {
 }
 
 void BaseShipConsole::OnTriggerEnter(eng::Collider& other) {
-    Game* g = Game::instance();
-    Map* map = g ? g->map() : nullptr;
-    if (!map || !IsPlayer(other) || map->currentEnemyCount() > 0) return;
-    if (g->ABShopBeforeNextMap())
-        if (UIShop* shop = UIShop::Find(world())) shop->Show(true);
-    if (UIMapCompleted* panel = UIMapCompleted::Find(world())) panel->Show(true);
+    if (!IsPlayer(other)) return;
+    PlayerTPS* p = player();
+    // The return flight crosses the console on its way down: the screens
+    // open once the body is placed (still inside), or at a later walk-in.
+    if (p->IsReturning()) {
+        _enteredFlyingIn = true;
+        return;
+    }
+    OpenScreens();
+}
+
+void BaseShipConsole::OnTriggerStay(eng::Collider& other) {
+    if (!_enteredFlyingIn || !IsPlayer(other) || player()->IsReturning()) return;
+    _enteredFlyingIn = false;
+    OpenScreens();
 }
 
 void BaseShipConsole::OnTriggerExit(eng::Collider& other) {
     if (!IsPlayer(other)) return;
+    _enteredFlyingIn = false;
     if (UIMapCompleted* panel = UIMapCompleted::Find(world())) panel->Show(false);
+}
+
+void BaseShipConsole::OpenScreens() {
+    Game* g = Game::instance();
+    Map* map = g ? g->map() : nullptr;
+    PlayerTPS* p = player();
+    // A body left lying in the console after a death opens nothing.
+    if (!map || map->currentEnemyCount() > 0 || !p || p->IsDead()) return;
+    if (g->ABShopBeforeNextMap())
+        if (UIShop* shop = UIShop::Find(world())) shop->Show(true);
+    if (UIMapCompleted* panel = UIMapCompleted::Find(world())) panel->Show(true);
 }
 
 void BaseShipConsole::Animation() {

@@ -27,6 +27,7 @@ class BaseShipConsole : public KSBehaviour {
     void Start() override;
     void OnDestroy() override;
     void OnTriggerEnter(eng::Collider& other) override;
+    void OnTriggerStay(eng::Collider& other) override;
     void OnTriggerExit(eng::Collider& other) override;
 
     void OnEnemyCountChange();
@@ -45,7 +46,11 @@ class BaseShipConsole : public KSBehaviour {
   private:
     bool IsPlayer(const eng::Collider& other) const;
     void StartReturnFlight();
+    // The player's walk-in: the shop first for its sample, then the map-completed screen.
+    void OpenScreens();
     bool _enabled = false;
+    // The player came in while flown back to the ship: the screens wait for the landing.
+    bool _enteredFlyingIn = false;
     bool _listening = false;
     eng::Tween _press;
 };

@@ -5,6 +5,7 @@
 #include "combat/damageable.h"
 #include "flow/base_ship.h"
 #include "flow/game.h"
+#include "economy/currency_drop_counter.h"
 
 namespace {
 // The map owns the listener, so StopListening drops exactly its own.
@@ -30,8 +31,12 @@ int Map::currentEnemyCount() const {
         std::count_if(_damageables.begin(), _damageables.end(), [](auto& r) { return bool(r); }));
 }
 
+Map::Map() = default;
+Map::~Map() = default;
+
 void Map::Awake() {
     KSBehaviour::Awake();
+    _currencyDropCounter = std::make_unique<CurrencyDropCounter>(dataManager());
     for (auto& c : gameObject().children())
         if (c->name() == "Enemies") {
             enemiesFolder = eng::RefOf(c.get());
@@ -65,6 +70,7 @@ void Map::RemoveEnemy(Damageable* enemy, bool) {
 
 void Map::OnDestroy() {
     KSBehaviour::OnDestroy();
+    _currencyDropCounter.reset();
     for (auto& r : _damageables)
         if (Damageable* d = r.get()) StopListening(*this, *d);
 }

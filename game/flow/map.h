@@ -2,11 +2,15 @@
 // announces every change of their number (which drives the end of a level).
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "combat/enemy_roster.h"
 #include "core/ks_behaviour.h"
 #include "events/event.h"
+
+class CurrencyDropCounter;
+class Damageable;
 
 class Map : public KSBehaviour, public EnemyRoster {
     ENG_TYPE(Map, KSBehaviour)
@@ -30,6 +34,11 @@ class Map : public KSBehaviour, public EnemyRoster {
     void AddEnemy(Damageable* enemy) override;
     void RemoveEnemy(Damageable* enemy, bool ignore = false);
 
+    // The nuts gained on this map since it woke (none before it wakes).
+    CurrencyDropCounter* currencyDropCounter() const { return _currencyDropCounter.get(); }
+
+    Map();
+    ~Map() override;
     void Awake() override;
     void Start() override;
     void OnDestroy() override;
@@ -41,4 +50,5 @@ class Map : public KSBehaviour, public EnemyRoster {
 
   private:
     std::vector<eng::Ref<Damageable>> _damageables;
+    std::unique_ptr<CurrencyDropCounter> _currencyDropCounter;
 };

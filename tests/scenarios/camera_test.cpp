@@ -2,6 +2,8 @@
 // (scripts/sandbox_camera.txt): with the stick pushed left, the view turns by
 // itself only once five seconds have passed since the last touch of the
 // swipe area, and only on foot; the turbo swaps the jump button for crouch.
+// And from scripts/sandbox_lock_interact.txt: the lock button locks the view
+// on a dummy, and interacting (the F key) lets go of it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -117,6 +119,24 @@ TEST_F(CameraRun, TurboSwapsJumpForCrouchAndWalkingSwapsThemBack) {
         EXPECT_EQ(Shows(d, "crouch"), r.crouch) << d["buttons"];
         EXPECT_TRUE(Shows(d, "attack")) << d["buttons"];
     }
+}
+
+TEST(LockRun, InteractingEndsLockModeAndBringsTheOrbitCameraBack) {
+    TempDir dir;
+    GameRun r = RunGame(
+        {"--headless", "--scene", "Sandbox", "--frames", "2000", "--data-dir",
+         (dir.path / "data").string(), "--script", ScenarioScript("sandbox_lock_interact.txt")},
+        dir.path);
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    const json before = ReadJson(dir.path / "lock_before.json");
+    const json on = ReadJson(dir.path / "lock_on.json");
+    const json off = ReadJson(dir.path / "lock_off.json");
+    EXPECT_EQ(before["lockMode"], false);
+    EXPECT_EQ(before["camera"]["virtualCamera"], "orbit");
+    EXPECT_EQ(on["lockMode"], true);
+    EXPECT_EQ(on["camera"]["virtualCamera"], "lock");
+    EXPECT_EQ(off["lockMode"], false);
+    EXPECT_EQ(off["camera"]["virtualCamera"], "orbit");
 }
 
 }  // namespace

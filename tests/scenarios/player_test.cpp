@@ -99,10 +99,10 @@ TEST(Player, KillFloorLosesAndTheRetryPlaysAgainFromTheSpawn) {
     EXPECT_EQ(again["player"]["grounded"], true);
 }
 
-TEST(Player, ClearedMapFliesThePlayerToTheConsolesTeleportPoint) {
-    TempDir data;
-    // The game's content with a first map whose one enemy drops onto a kill
-    // floor of its own: the map clears itself a moment after it starts.
+// The game's content with a first map whose one enemy drops onto a kill
+// floor of its own: the map clears itself a moment after it starts (and
+// again each time it is rebuilt).
+std::filesystem::path SelfClearingContent(const TempDir& data) {
     const std::filesystem::path content = data.path / "content";
     std::filesystem::copy(STORMSUIT_CONTENT_DIR, content, std::filesystem::copy_options::recursive);
     std::ofstream(content / "Maps" / "Map0.json")
@@ -117,6 +117,12 @@ TEST(Player, ClearedMapFliesThePlayerToTheConsolesTeleportPoint) {
          "components": [{"type": "BoxCollider"}]},
         {"name": "Pit", "position": [0, -30, 40], "scale": [10, 2, 10],
          "components": [{"type": "BoxCollider"}, {"type": "Ground"}]}]})";
+    return content;
+}
+
+TEST(Player, ClearedMapFliesThePlayerToTheConsolesTeleportPoint) {
+    TempDir data;
+    const std::filesystem::path content = SelfClearingContent(data);
     const auto tp = PositionIn(ReadJson(content / "BaseShip.json"), {"Console", "PosTP"});
 
     auto at = [&](const char* name) { return (data.path / name).string(); };
@@ -153,6 +159,60 @@ TEST(Player, ClearedMapFliesThePlayerToTheConsolesTeleportPoint) {
     EXPECT_EQ(end["player"]["controllerState"], "Default");
     EXPECT_EQ(end["player"]["grounded"], true);
     EXPECT_LT(Distance(end["player"]["position"], tp), 0.15) << end["player"]["position"];
+}
+
+// Back to the home menu in the middle of the flight to the ship: the player
+// starts over at the spawn, walking, with the stick and the swipe area
+// working, and is not set down at the console when the flight would have
+// ended. (The map clears about frame 80: the flight runs from about 140 to
+// 260; the rebuilt map clears again about 255, so its own flight starts
+// past frame 300.)
+TEST(Player, GoingHomeDuringTheReturnFlightCancelsIt) {
+    TempDir data;
+    const std::filesystem::path content = SelfClearingContent(data);
+    const auto tp = PositionIn(ReadJson(content / "BaseShip.json"), {"Console", "PosTP"});
+    auto at = [&](const std::string& name) { return (data.path / name).string(); };
+    const std::string script = "at 175 dump " + at("flying.json") +
+                               "\n"
+                               "at 180 button click back\n"
+                               "at 185 dump " +
+                               at("home.json") +
+                               "\n"
+                               "at 190 stick 0 1\n"
+                               "at 200 drag 200 0\n"
+                               "at 240 stick 0 0\n"
+                               "at 245 dump " +
+                               at("walked.json") +
+                               "\n"
+                               "at 290 dump " +
+                               at("later.json") + "\nat 291 quit\n";
+    GameRun r =
+        RunGame({"--headless", "--frames", "2000", "--data-dir", data.str(), "--content-dir",
+                 content.string(), "--script", WriteScript(data.path, script)});
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+
+    const json flying = ReadJson(at("flying.json"));
+    ASSERT_EQ(flying["player"]["playerState"], "Fly") << "the flight is under way";
+    const json home = ReadJson(at("home.json"));
+    EXPECT_EQ(home["gameState"], "Playing");
+    EXPECT_LT(Distance(home["player"]["position"], {0, 0.01, 0}), 0.1) << home["player"];
+    EXPECT_EQ(home["player"]["playerState"], "Default");
+    EXPECT_EQ(home["player"]["controllerState"], "Default");
+
+    // The stick walks the player and the swipe area turns the view.
+    const json walked = ReadJson(at("walked.json"));
+    const double moved = std::hypot(walked["player"]["position"][0].get<double>(),
+                                    walked["player"]["position"][2].get<double>());
+    EXPECT_GT(moved, 1) << walked["player"]["position"];
+    EXPECT_EQ(walked["player"]["grounded"], true);
+    EXPECT_GT(std::abs(walked["orbit"]["yaw"].get<double>() - home["orbit"]["yaw"].get<double>()),
+              5);
+
+    // Past the time the cancelled flight would have landed.
+    const json later = ReadJson(at("later.json"));
+    EXPECT_EQ(later["player"]["playerState"], "Default");
+    EXPECT_GT(Distance(later["player"]["position"], tp), 10) << later["player"]["position"];
+    EXPECT_LT(Distance(later["player"]["position"], walked["player"]["position"]), 0.5);
 }
 
 }  // namespace

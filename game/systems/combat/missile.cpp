@@ -7,6 +7,7 @@
 #include "camera/target_lock/target_lock_manager.h"
 #include "combat/damageable.h"
 #include "combat/enemy_roster.h"
+#include "combat/player_combat.h"
 #include "combat/projectile_spawner.h"
 #include "core/game_flow.h"
 #include "physics/collider.h"
@@ -46,6 +47,21 @@ void Missile::SetTarget(Damageable* target) {
     _target = eng::RefOf(target);
 }
 
+void Missile::SetShooterTarget(Damageable* target) {
+    _shooterTarget = eng::RefOf(target);
+}
+
+// The map's enemy list holds the shooter itself when an enemy fires, so the
+// side decides what a missile may hunt.
+bool Missile::FiredByEnemy() const {
+    const eng::Object* owner = Owner.get();
+    return owner && !owner->CompareTag("Player");
+}
+
+bool Missile::Hunts(const Damageable* d) const {
+    return Alive(d) && !IsOwner(&d->gameObject());
+}
+
 void Missile::Update() {
     timeSinceLaunch += world().time().deltaTime;
     const float step = world().time().deltaTime * kTurnRate;
@@ -57,8 +73,8 @@ void Missile::Update() {
         }
         return;
     }
-    if (!Alive(_target.get())) ComputeTarget();
-    if (Damageable* t = _target.get(); Alive(t))
+    if (!Hunts(_target.get())) ComputeTarget();
+    if (Damageable* t = _target.get(); Hunts(t))
         OrientTowardDir(BodyCentre(*t) - transform().position(), step);
 }
 
@@ -75,6 +91,12 @@ void Missile::OrientTowardDir(const glm::vec3& direction, float rotSpeed) {
 }
 
 void Missile::ComputeTarget() {
+    if (FiredByEnemy()) {
+        Damageable* aim = _shooterTarget.get();
+        if (!aim) aim = PlayerCombat::Body();
+        _target = eng::RefOf(Hunts(aim) ? aim : nullptr);
+        return;
+    }
     GameFlow* g = game();
     std::vector<Damageable*> candidates;
     if (EnemyRoster* map = g ? g->enemyRoster() : nullptr) {
@@ -90,7 +112,7 @@ void Missile::ComputeTarget() {
     float bestDist = std::numeric_limits<float>::infinity();
     const glm::vec3 here = transform().position();
     for (Damageable* d : candidates) {
-        if (!Alive(d)) continue;
+        if (!Hunts(d)) continue;
         const float dist = glm::distance(here, d->transform().position());
         if (dist < bestDist) {
             bestDist = dist;

@@ -5,9 +5,12 @@
 
 class Damageable;
 class IPlayerCombatState;
+class PetFollower;
 
 namespace PlayerCombat {
 // Both nothing without a player.
 Damageable* Body();
 const IPlayerCombatState* State();
+// The companion drone that collects the drops.
+PetFollower* Pet();
 }  // namespace PlayerCombat

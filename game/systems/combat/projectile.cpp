@@ -58,9 +58,14 @@ void Projectile::OnTriggerEnter(eng::Collider& other) {
 }
 
 void Projectile::OnDestroyNotQuitting() {
-    if (!vfxImpact) return;
+    if (!vfxImpact || _discarded) return;
     SpawnVFXImpact();
     if (damageRadius > 0) ApplyRadiusDamage(nullptr);
+}
+
+void Projectile::Discard() {
+    _discarded = true;
+    world().Destroy(&gameObject());
 }
 
 void Projectile::LookAtTarget(const eng::Transform* target) {

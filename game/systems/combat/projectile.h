@@ -47,6 +47,9 @@ class Projectile : public KSBehaviour {
     // Splash onto the "Enemy" layer within damageRadius.
     void ApplyRadiusDamage(const eng::Collider* colExcluded);
     void SpawnVFXImpact();
+    // Removes it without an impact: no effect, no splash (a shot whose
+    // launcher went away before it left).
+    void Discard();
 
     static void Reflect(eng::Fields<Projectile>& f) {
         f("vfxImpact", &Projectile::vfxImpact)("damage", &Projectile::damage)(
@@ -60,4 +63,5 @@ class Projectile : public KSBehaviour {
 
     float _finalDamage = 0;
     bool _hit = false;
+    bool _discarded = false;
 };

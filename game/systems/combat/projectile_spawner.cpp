@@ -2,6 +2,8 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include "combat/damageable.h"
+#include "combat/missile.h"
 #include "combat/projectile.h"
 #include "scene/world.h"
 
@@ -30,5 +32,7 @@ Projectile* ProjectileSpawner::Shoot(const glm::vec3& originPos, const glm::vec3
     }
     p->Owner = eng::RefOf(owner);
     if (target) p->LookAtTarget(target);
+    if (auto* m = dynamic_cast<Missile*>(p))
+        m->SetShooterTarget(target ? target->object().GetComponent<Damageable>() : nullptr);
     return p;
 }

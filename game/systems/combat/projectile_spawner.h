@@ -22,7 +22,8 @@ class ProjectileSpawner {
     std::shared_ptr<eng::Object> projectile;
 
     // The new projectile, its owner set before its first frame and turned
-    // towards `target` when one is given; none without a usable template.
+    // towards `target` when one is given (a missile keeps the health there as
+    // its shooter's target); none without a usable template.
     virtual Projectile* Shoot(const glm::vec3& originPos, const glm::vec3& direction,
                               const eng::Transform* target, eng::Object* owner) const;
 };

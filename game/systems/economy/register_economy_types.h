@@ -1,4 +1,4 @@
-// Registers the economy types (the shop screen) so that content files can name them.
+// The shop screen, pickup and currency types that content files may name.
 #pragma once
 
 namespace eng {

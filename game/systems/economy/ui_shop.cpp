@@ -7,7 +7,7 @@ UIShop* UIShop::Find(eng::World& world) {
 }
 
 void UIShop::Awake() {
-    KSBehaviour::Awake();
+    ModalScreen::Awake();
     if (eng::Button* b = btClose.get()) {
         b->onClick.AddListener([this] { Show(false); }, this);
         _wired = btClose;
@@ -17,17 +17,11 @@ void UIShop::Awake() {
 }
 
 void UIShop::OnDestroy() {
-    KSBehaviour::OnDestroy();
+    ModalScreen::OnDestroy();
     if (eng::Button* b = _wired.get()) b->onClick.RemoveListener(this);
 }
 
-void UIShop::Show(bool value) {
-    const bool wasShown = gameObject().activeSelf();
-    _showing = value;
-    if (value) {
-        Display();
-        return;
-    }
+void UIShop::OnClose(bool wasShown) {
     Hide();
     if (!wasShown) return;
     const float pitch = world().RandomRange(0.8f, 1.2f);

@@ -1,13 +1,13 @@
 // UIShop: the shop pop-up of the base ship. For now a plain panel that opens
-// and closes; the items come with the shop itself.
+// and closes; the items come with the shop itself. It shows alone (ModalScreens).
 #pragma once
 
-#include "core/ks_behaviour.h"
+#include "core/menus/modal_screens.h"
 #include "scene/ref_fields.h"
 #include "ui/button.h"
 
-class UIShop : public KSBehaviour {
-    ENG_TYPE(UIShop, KSBehaviour)
+class UIShop : public ModalScreen {
+    ENG_TYPE(UIShop, ModalScreen)
   public:
     // Closes the pop-up (may be none).
     eng::Ref<eng::Button> btClose;
@@ -15,15 +15,14 @@ class UIShop : public KSBehaviour {
     // The scene's pop-up, shown or not (none when the scene has none).
     static UIShop* Find(eng::World& world);
 
-    bool IsShown() const { return gameObject().activeSelf(); }
-
     void Awake() override;
     void OnDestroy() override;
-    void Show(bool value);
 
     static void Reflect(eng::Fields<UIShop>& f) { f("btClose", &UIShop::btClose); }
 
+  protected:
+    void OnClose(bool wasShown) override;
+
   private:
-    bool _showing = false;
     eng::Ref<eng::Button> _wired;
 };

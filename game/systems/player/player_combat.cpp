@@ -9,4 +9,8 @@ Damageable* Body() {
 const IPlayerCombatState* State() {
     return KSBehaviour::player();
 }
+PetFollower* Pet() {
+    PlayerTPS* p = KSBehaviour::player();
+    return p ? p->GetPetFollower() : nullptr;
+}
 }  // namespace PlayerCombat

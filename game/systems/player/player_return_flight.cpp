@@ -28,6 +28,8 @@ void PlayerTPS::TeleportPlayerToBase() {
         world().log().Warning("[PlayerTPS] No base ship console to fly back to");
         return;
     }
+    // A flight already on its way starts again from here.
+    CancelReturnFlight();
     _returning = true;
     EnableControls(false);
     if (eng::CharacterMotor* m = characterMotor()) m->setEnabled(false);
@@ -40,11 +42,11 @@ void PlayerTPS::TeleportPlayerToBase() {
     if (PlayerCameraController* c = OrbitCameraController()) c->SetForward(toShip);
 
     eng::Ref<eng::Object> target = eng::RefOf(tp);
-    InvokeCallback(kReturnFlightDelay, [this, target] {
+    _returnStep = InvokeCallback(kReturnFlightDelay, [this, target] {
+        _returnStep = 0;
         eng::Object* t = target.get();
         if (!t) {
-            _returning = false;
-            EnableControls(true);
+            CancelReturnFlight();
             if (eng::CharacterMotor* m = characterMotor()) m->setEnabled(true);
             return;
         }
@@ -53,8 +55,21 @@ void PlayerTPS::TeleportPlayerToBase() {
         if (StateControllerManager* c = controllerStateManager())
             c->SetState(EControllerState::Fly);
         JumpTo(destination);
-        InvokeCallback(kJumpToDuration, [this, destination] { FinishReturnFlight(destination); });
+        _returnStep = InvokeCallback(kJumpToDuration, [this, destination] {
+            _returnStep = 0;
+            FinishReturnFlight(destination);
+        });
     });
+}
+
+void PlayerTPS::CancelReturnFlight() {
+    if (!_returning) return;
+    _returning = false;
+    StopCallback(_returnStep);
+    _returnStep = 0;
+    world().routines().Stop(_jumpRoutine);
+    _jumpRoutine = 0;
+    EnableControls(true);
 }
 
 void PlayerTPS::FinishReturnFlight(const glm::vec3& destination) {
@@ -74,6 +89,7 @@ void PlayerTPS::FinishReturnFlight(const glm::vec3& destination) {
               : nullptr)
         walking->RequestLanding(transform().position(), glm::quat(1, 0, 0, 0));
     _returning = false;
+    _jumpRoutine = 0;
 }
 
 void PlayerTPS::JumpTo(const glm::vec3& destination) {

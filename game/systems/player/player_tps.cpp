@@ -1,6 +1,7 @@
 #include "player/player_tps.h"
 
 #include "armor/armor_suit_handler.h"
+#include "combat/drops/pet_follower.h"
 #include "core/data_manager.h"
 #include "core/game_flow.h"
 #include "motor/character_motor.h"
@@ -38,6 +39,7 @@ void PlayerTPS::Reflect(eng::Fields<PlayerTPS>& f) {
                                                           &PlayerTPS::_vfxSoundBarrier2)(
         "_vfxBigSoundBarrier", &PlayerTPS::_vfxBigSoundBarrier)("deathVFX", &PlayerTPS::deathVFX)(
         "_isInvincible", &PlayerTPS::_isInvincible);
+    f("petFollower", &PlayerTPS::petFollower);
 }
 
 void PlayerTPS::Awake() {
@@ -138,6 +140,8 @@ void PlayerTPS::TakeDamage(float damage, Damageable* aggressor) {
 
 void PlayerTPS::Die(Damageable* aggressor) {
     Player::Die(aggressor);
+    // A death on the way back ends the flight: nothing carries the body on.
+    CancelReturnFlight();
     if (GameFlow* g = game()) g->Lose();
     if (ArmorSuitHandler* a = armorSuitHandler()) a->EquipArmor(false);
     if (CharacterTPS* c = character()) c->gameObject().SetActive(false);
@@ -165,6 +169,8 @@ void PlayerTPS::VibrateOnTakeDamage() {
 }
 
 void PlayerTPS::Respawn(const glm::vec3& spawnLocation) {
+    // Home during the flight back: the player starts over at the spawn, not at the console.
+    CancelReturnFlight();
     SaveSkillSlots();
     if (SkillManager* s = skillManager()) s->ResetManager();
     eng::CharacterMotor* motor = characterMotor();

@@ -130,6 +130,10 @@ class PlayerTPS : public Player, public IAnimatedSkillUser, public IPlayerCombat
     // Moves the transform along the arc for two seconds (not onto `destination`).
     void JumpTo(const glm::vec3& destination);
     bool IsReturning() const { return _returning; }
+    // Ends a return flight where it is: the arc and the landing to come are
+    // dropped and the stick and swipe area come back (the motor is left to
+    // the caller). A respawn and a death end it.
+    void CancelReturnFlight();
 
     // The shop's special shots.
     void EquipSkill_DoubleShot();
@@ -161,4 +165,5 @@ class PlayerTPS : public Player, public IAnimatedSkillUser, public IPlayerCombat
     eng::ListenerId _saveListener = 0;
     bool _returning = false;
     eng::RoutineId _jumpRoutine = 0;
+    eng::RoutineId _returnStep = 0;  // the wait before the arc, then the landing
 };

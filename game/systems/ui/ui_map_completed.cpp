@@ -8,7 +8,7 @@ UIMapCompleted* UIMapCompleted::Find(eng::World& world) {
 }
 
 void UIMapCompleted::Awake() {
-    KSBehaviour::Awake();
+    ModalScreen::Awake();
     if (eng::Button* b = btNext.get()) {
         b->onClick.AddListener([this] { OnClickBtNext(); }, this);
         _wired = btNext;
@@ -18,17 +18,18 @@ void UIMapCompleted::Awake() {
 }
 
 void UIMapCompleted::OnDestroy() {
-    KSBehaviour::OnDestroy();
+    ModalScreen::OnDestroy();
     if (eng::Button* b = _wired.get()) b->onClick.RemoveListener(this);
 }
 
-void UIMapCompleted::Show(bool value) {
-    _showing = value;
-    if (eng::Button* b = btNext.get()) b->interactable = value;
-    if (value)
-        Display();
-    else
-        Hide();
+void UIMapCompleted::OnOpen() {
+    if (eng::Button* b = btNext.get()) b->interactable = true;
+    Display();
+}
+
+void UIMapCompleted::OnClose(bool) {
+    if (eng::Button* b = btNext.get()) b->interactable = false;
+    Hide();
 }
 
 void UIMapCompleted::OnClickBtNext() {

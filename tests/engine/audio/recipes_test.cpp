@@ -55,10 +55,19 @@ const Expect kEffects[] = {
     {"Laser", true},
     {"Missile", false},
     {"Hit", false},
+    {"Hit1", false},
+    {"Hit2", false},
+    {"Hit3", false},
     {"Explosion", false},
     {"Death_Human", false},
     {"Damage", false},
+    {"Damage1", false},
+    {"Damage2", false},
+    {"Damage3", false},
     {"ShieldHit", false},
+    {"ShieldHit1", false},
+    {"ShieldHit2", false},
+    {"ShieldHit3", false},
 };
 
 class Recipes : public ::testing::Test {

@@ -40,8 +40,10 @@ TEST(Routines, TimeScaleZeroHoldsScaledButNotUnscaled) {
     World w;
     auto* c = w.CreateObject("o")->AddComponent<Dummy>();
     int scaled = 0, unscaled = 0;
-    w.routines().Invoke(c, 0.15f, [&] { ++scaled; }, false);
-    w.routines().Invoke(c, 0.15f, [&] { ++unscaled; }, true);
+    w.routines().Invoke(
+        c, 0.15f, [&] { ++scaled; }, false);
+    w.routines().Invoke(
+        c, 0.15f, [&] { ++unscaled; }, true);
     w.time().timeScale = 0;
     for (int i = 0; i < 5; ++i) w.Frame(kDt);
     EXPECT_EQ(scaled, 0);
@@ -52,14 +54,28 @@ TEST(Routines, TimeScaleZeroHoldsScaledButNotUnscaled) {
     EXPECT_EQ(scaled, 1);
 }
 
-TEST(Routines, RepeatingWaitsDelayThenRate) {
-    World w;
-    auto* c = w.CreateObject("o")->AddComponent<Dummy>();
-    std::vector<int> frames;
-    w.routines().InvokeRepeating(c, 0.2f, 0.3f, [&] { frames.push_back(int(w.time().frameCount)); });
-    for (int i = 0; i < 10; ++i) w.Frame(kDt);
-    // t=0.2 (frame 2), then 0.5 (frame 5), 0.8 (frame 8).
-    EXPECT_EQ(frames, (std::vector<int>{2, 5, 8}));
+TEST(Routines, RepeatingWaitsDelayThenRateForever) {
+    struct Case {
+        float rate;
+        std::vector<int> frames;
+    };
+    const Case cases[] = {
+        // t=0.2 (frame 2), then 0.5 (frame 5), 0.8 (frame 8).
+        {0.3f, {2, 5, 8}},
+        // No wait between calls: once a frame, never a one-shot.
+        {0, {2, 3, 4, 5, 6, 7, 8, 9, 10}},
+        {-1, {2, 3, 4, 5, 6, 7, 8, 9, 10}},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.rate);
+        World w;
+        auto* c = w.CreateObject("o")->AddComponent<Dummy>();
+        std::vector<int> frames;
+        w.routines().InvokeRepeating(c, 0.2f, k.rate,
+                                     [&] { frames.push_back(int(w.time().frameCount)); });
+        for (int i = 0; i < 10; ++i) w.Frame(kDt);
+        EXPECT_EQ(frames, k.frames);
+    }
 }
 
 TEST(Routines, StopWithDeactivationDestructionAndHandle) {

@@ -21,6 +21,7 @@
 #include "camera/player_camera_controller.h"
 #include "camera/register_camera_types.h"
 #include "camera/virtual_camera.h"
+#include "economy/register_economy_types.h"
 #include "platform/input.h"
 #include "player/player_tps.h"
 #include "player/state_controller_manager.h"
@@ -56,6 +57,8 @@ class CameraTest : public ::testing::Test {
         RegisterControlsTypes(world_.types());
         // The HUD's fire buttons carry the skill button and display types.
         RegisterFireTypes(world_.types());
+        // And the balance label of its top bar.
+        RegisterEconomyTypes(world_.types());
         RegisterCameraGameTypes(world_.types());
     }
 

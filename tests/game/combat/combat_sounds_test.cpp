@@ -2,6 +2,7 @@
 // and charge sounds, and the light haptic of every shot.
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 
 #include "audio/audio_source.h"
 #include "audio/audio_system.h"
@@ -11,6 +12,8 @@
 #include "services/ks_manager.h"
 #include "services/register_services_types.h"
 #include "skills/skill_charged_shot_static.h"
+#include "skills/skill_manager.h"
+#include "skills/so_skill.h"
 #include "store/store.h"
 #include "support/kit_world.h"
 #include "support/temp_folder.h"
@@ -73,6 +76,58 @@ TEST_F(CombatSoundsTest, ChargedShotLoopsItsChargeSoundUntilRelease) {
     Seconds(0.2f);
     EXPECT_FALSE(Playing("Charge"));
     EXPECT_TRUE(Playing("Shoot_Charged"));
+}
+
+// However the skill goes before its release, the loop stops and the shot
+// still charging goes quietly (no blast at the shooter's hand).
+TEST_F(CombatSoundsTest, AChargedShotGoneMidChargeStopsItsSoundAndDropsItsShot) {
+    struct Case {
+        const char* name;
+        std::function<void(eng::Object& fighter, SkillManager& m, SO_Skill& so)> end;
+    };
+    const Case cases[] = {
+        {"its fighter destroyed",
+         [&](eng::Object& f, SkillManager&, SO_Skill&) { world.Destroy(&f); }},
+        {"its slot equipped anew",
+         [](eng::Object&, SkillManager& m, SO_Skill& so) { m.EquipSkill(&so, 0); }},
+        {"its slot emptied", [](eng::Object&, SkillManager& m, SO_Skill&) { m.UnEquipSkill(0); }},
+        {"its fighter deactivated",
+         [](eng::Object& f, SkillManager&, SO_Skill&) { f.SetActive(false); }},
+    };
+    auto t = world.CreateTemplate("Skill");
+    auto* s = t->AddComponent<Skill_ChargedShotStatic>();
+    s->_timeToCharge = 1;
+    s->chargeSoundEffectName = "Charge";
+    auto shot = ProjectileTemplate(5, 10, 3, MarkerTemplate());
+    shot->GetComponent<Projectile>()->applyImpulseOnAwake = false;
+    s->projectileManager.projectile = shot;
+    auto so = std::make_shared<SO_Skill>();
+    so->skillEnum = ESkill::ChargedExplosiveShot;
+    so->skill = t;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        eng::Object* fighter = world.CreateObject("Fighter");
+        auto* m = fighter->AddComponent<SkillManager>();
+        m->_arrSkills.resize(1);
+        m->EquipSkill(so.get(), 0);
+        Damageable* near = Enemy("Near", {1, 0, 0}, 100);
+        Frames(1);
+        m->GetSkill(0)->Execute({0, 0, 0}, {0, 0, 1}, nullptr);
+        ASSERT_TRUE(Playing("Charge"));
+        ASSERT_EQ(Count("Shot(Clone)"), 1u);
+        Seconds(0.4f);
+        c.end(*fighter, *m, *so);
+        Frames(1);
+        EXPECT_FALSE(Playing("Charge"));
+        EXPECT_EQ(Count("Shot(Clone)"), 0u);
+        EXPECT_EQ(Count("Impact"), 0u);
+        EXPECT_EQ(near->Life(), 100);
+        Seconds(1);
+        EXPECT_FALSE(Playing("Charge"));
+        world.DestroyImmediate(&near->gameObject());
+        if (!fighter->destroying()) world.DestroyImmediate(fighter);
+        Frames(1);
+    }
 }
 
 }  // namespace

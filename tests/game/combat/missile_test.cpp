@@ -1,4 +1,5 @@
-// Missiles: the climb, then homing on the nearest living enemy of the map.
+// Missiles: the climb, then homing: the player's on the nearest living enemy
+// of the map, an enemy's on what its shooter aimed at, never on the shooter.
 #include "combat/missile.h"
 #include "camera/target_lock/entity_targetable_tps.h"
 #include "camera/target_lock/target_lock_manager.h"
@@ -10,7 +11,8 @@ namespace {
 
 class MissileTest : public CombatWorld {
   protected:
-    Missile* Launch(const glm::vec3& from, const glm::vec3& dir, float lifeTime = 5) {
+    Missile* Launch(const glm::vec3& from, const glm::vec3& dir, float lifeTime = 5,
+                    eng::Object* owner = nullptr, const eng::Transform* aim = nullptr) {
         auto t = world.CreateTemplate("Missile");
         auto* rb = t->AddComponent<eng::Rigidbody>();
         rb->setUseGravity(false);
@@ -25,7 +27,7 @@ class MissileTest : public CombatWorld {
         m->lifeTime = lifeTime;
         ProjectileSpawner spawner;
         spawner.projectile = t;
-        return static_cast<Missile*>(spawner.Shoot(from, dir, nullptr, nullptr));
+        return static_cast<Missile*>(spawner.Shoot(from, dir, aim, owner));
     }
     static float AngleToUp(const glm::vec3& v) {
         return glm::degrees(
@@ -109,6 +111,37 @@ TEST_F(MissileTest, KeepsAnExplicitTargetThroughTheClimb) {
     m->SetTarget(chosen);
     Seconds(1.1f);
     EXPECT_EQ(m->target(), chosen);
+}
+
+// An enemy's missile: the shooter is on the map's list and nearest to it, yet
+// the missile goes for what the shooter aimed at.
+TEST_F(MissileTest, AnEnemysMissileHuntsItsShootersTargetNeverTheShooter) {
+    Damageable* shooter = Enemy("Helicopter", {0, 0, 0}, 50);
+    Damageable* otherEnemy = Enemy("Troop", {6, 0, 6}, 50);
+    Damageable* aimedAt = Body("PlayerBody", {0, 0, 20}, 100, CombatLayers::kPlayer);
+    eng::Ref<Missile> m =
+        eng::RefOf(Launch({0, 1, 0}, {0, 0, 1}, 6, &shooter->gameObject(), &aimedAt->transform()));
+    ASSERT_TRUE(m->FiredByEnemy());
+    for (int i = 0; i < 300 && m; ++i) {
+        Frames(1);
+        if (m) {
+            ASSERT_NE(m->target(), shooter) << "frame " << i;
+        }
+    }
+    EXPECT_FALSE(m) << "it hit";
+    EXPECT_LT(aimedAt->Life(), 100);
+    EXPECT_EQ(shooter->Life(), 50);
+    EXPECT_EQ(otherEnemy->Life(), 50);
+}
+
+TEST_F(MissileTest, AnEnemysMissileWhoseTargetIsGoneFliesStraight) {
+    Damageable* shooter = Enemy("Helicopter", {0, 0, 0}, 50);
+    Damageable* aimedAt = Body("PlayerBody", {0, 0, 20}, 100, CombatLayers::kPlayer);
+    Missile* m = Launch({0, 1, 0}, {0, 0, 1}, 4, &shooter->gameObject(), &aimedAt->transform());
+    aimedAt->TakeDamage(100);
+    Seconds(1.1f);
+    EXPECT_EQ(m->currentPhase, Missile::Phase::GoToTarget);
+    EXPECT_EQ(m->target(), nullptr) << "no slot player in this world, and never its own side";
 }
 
 // A scene without a map (the sandbox): the lockable things stand in for the

@@ -52,9 +52,11 @@ TEST_F(ButtonsTest, InteractTakesTheJumpButtonsPlace) {
     EXPECT_TRUE(Shown(buttons->bJump));
 }
 
-// What a button did: clicks for the click buttons, fire wishes for the fire buttons.
+// What a button did: clicks for the click buttons (and the player's
+// interactions), fire wishes for the fire buttons.
 struct Recorder {
     int clicks = 0;
+    int interactions = 0;
     std::vector<std::pair<int, bool>> wishes;
 };
 
@@ -77,8 +79,8 @@ TEST_F(ButtonsTest, FingerKeyboardAndGamepadReachTheSameAction) {
     Recorder rec;
     for (HudButton b : kHudButtons)
         if (!IsHoldButton(b)) buttons->ButtonOf(b)->onClick.AddListener([&rec] { ++rec.clicks; });
-    buttons->OnSkillUseIntention.AddListener(
-        [&rec](int slot, bool wish) { rec.wishes.emplace_back(slot, wish); });
+    player->OnInterract.AddListener([&rec] { ++rec.interactions; });
+    RecordFireWishes();
 
     for (const Row& r : rows) {
         SCOPED_TRACE(HudButtonName(r.button));
@@ -86,10 +88,12 @@ TEST_F(ButtonsTest, FingerKeyboardAndGamepadReachTheSameAction) {
         players->OnChangeState.Invoke(EPlayerState::Fly);
         buttons->SetInterract(r.button == HudButton::Interact);
         const int slot = SkillSlotOf(r.button);
-        const Recorder want =
-            slot >= 0 ? Recorder{0, {{slot, true}, {slot, false}}} : Recorder{1, {}};
+        const Recorder want = slot >= 0 ? Recorder{0, 0, {{slot, true}, {slot, false}}}
+                                        : Recorder{1, r.button == HudButton::Interact, {}};
         auto expectOnePress = [&](const char* source) {
+            rec.wishes = std::exchange(fireWishes.wishes, {});
             EXPECT_EQ(rec.clicks, want.clicks) << source;
+            EXPECT_EQ(rec.interactions, want.interactions) << source;
             EXPECT_EQ(rec.wishes, want.wishes) << source;
             rec = {};
         };
@@ -109,9 +113,8 @@ TEST_F(ButtonsTest, FingerKeyboardAndGamepadReachTheSameAction) {
 
 // Held from several sources, a fire button holds until the last lets go.
 TEST_F(ButtonsTest, FireButtonHoldsUntilTheLastSourceLetsGo) {
-    std::vector<std::pair<int, bool>> wishes;
-    buttons->OnSkillUseIntention.AddListener(
-        [&](int slot, bool wish) { wishes.emplace_back(slot, wish); });
+    RecordFireWishes();
+    const auto& wishes = fireWishes.wishes;
     const eng::Object& attack = buttons->bBaseAttack->gameObject();
 
     Key("E", true);
@@ -131,9 +134,8 @@ TEST_F(ButtonsTest, FireButtonHoldsUntilTheLastSourceLetsGo) {
 
 // Hiding a held fire button ends the wish instead of leaving it up.
 TEST_F(ButtonsTest, HidingAHeldFireButtonReleasesIt) {
-    std::vector<std::pair<int, bool>> wishes;
-    buttons->OnSkillUseIntention.AddListener(
-        [&](int slot, bool wish) { wishes.emplace_back(slot, wish); });
+    RecordFireWishes();
+    const auto& wishes = fireWishes.wishes;
     Key("1", true);
     buttons->bAttack1->gameObject().SetActive(false);
     EXPECT_EQ(wishes, (std::vector<std::pair<int, bool>>{{1, true}, {1, false}}));

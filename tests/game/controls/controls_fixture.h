@@ -7,20 +7,32 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "camera/controls/button_manager_tps.h"
 #include "camera/controls/joystick_manager_tps.h"
 #include "camera/controls/register_controls_types.h"
+#include "economy/register_economy_types.h"
 #include "platform/input.h"
 #include "player/player_tps.h"
 #include "player/state_controller_manager.h"
 #include "player/state_player_manager.h"
 #include "resources/resources.h"
 #include "scene/world.h"
+#include "skills/ui/i_manager_skill_input.h"
 #include "skills/ui/register_fire_types.h"
+#include "skills/ui/ui_btn_skill_input.h"
 #include "ui/rect_transform.h"
 #include "ui/ui_system.h"
+
+// Stands in for the player's input component: what the fire buttons asked for.
+struct WishRecorder : IManagerSkillInput {
+    std::vector<std::pair<int, bool>> wishes;
+    void FlagSkillUseIntention(int skillIndex, bool useIntention) override {
+        wishes.emplace_back(skillIndex, useIntention);
+    }
+};
 
 class ControlsTest : public ::testing::Test {
   protected:
@@ -36,6 +48,8 @@ class ControlsTest : public ::testing::Test {
         RegisterControlsTypes(world_.types());
         // The HUD's fire buttons carry the skill button and display types.
         RegisterFireTypes(world_.types());
+        // And the balance label of its top bar.
+        RegisterEconomyTypes(world_.types());
 
         eng::Object* p = world_.CreateObject("Player");
         player = p->AddComponent<PlayerTPS>();
@@ -51,6 +65,17 @@ class ControlsTest : public ::testing::Test {
         auto tmpl = world_.resources().LoadTemplate("UI/HUD");
         EXPECT_TRUE(tmpl);
         return tmpl ? world_.Instantiate(*tmpl) : nullptr;
+    }
+
+    // The fire buttons report to `fireWishes` from now on, as they do to the
+    // player's input component in the game.
+    void RecordFireWishes() {
+        for (HudButton kind : {HudButton::Attack, HudButton::Skill1, HudButton::Skill2}) {
+            ButtonEventHandler* h = buttons->HoldHandlerOf(kind);
+            auto* b = h ? h->gameObject().GetComponent<UIBtnSkillInput>() : nullptr;
+            ASSERT_NE(b, nullptr) << HudButtonName(kind);
+            b->SetInputManager(&fireWishes);
+        }
     }
 
     void Frame() { world_.Frame(kDt); }
@@ -87,6 +112,7 @@ class ControlsTest : public ::testing::Test {
 
     eng::World& world() { return world_; }
 
+    WishRecorder fireWishes;  // outlives the world: its buttons may report while torn down
     eng::World world_;
     eng::Input* input = nullptr;
     PlayerTPS* player = nullptr;

@@ -51,9 +51,8 @@ TEST_F(ScriptControlsTest, StickRegrabsAfterTheControlsComeBack) {
 TEST_F(ScriptControlsTest, ButtonsTakeTheOnScreenPaths) {
     int jumps = 0;
     buttons->bJump->onClick.AddListener([&] { ++jumps; });
-    std::vector<std::pair<int, bool>> wishes;
-    buttons->OnSkillUseIntention.AddListener(
-        [&](int slot, bool wish) { wishes.emplace_back(slot, wish); });
+    RecordFireWishes();
+    auto& wishes = fireWishes.wishes;
 
     EXPECT_TRUE(controls().Button("jump", A::Click));
     EXPECT_EQ(jumps, 1);

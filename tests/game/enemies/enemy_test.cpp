@@ -6,6 +6,7 @@
 #include "combat/enemies/enemy.h"
 #include "combat/enemies/enemy_helico.h"
 #include "combat/enemies/enemy_tank.h"
+#include "combat/missile.h"
 #include "combat/projectile.h"
 #include "enemy_world.h"
 #include "nav/nav_mesh_surface.h"
@@ -36,17 +37,18 @@ struct SightCase {
     const char* name;
     glm::vec3 player;
     bool wall;
+    bool faces;
     bool shoots;
     int playerLayer;
 };
 
-TEST_F(EnemyTest, NoticesThePlayerInRangeAndInSightThenFacesAndShootsIt) {
+TEST_F(EnemyTest, NoticesThePlayerInRangeThenFacesItAndShootsWhenInSight) {
     const SightCase cases[] = {
-        {"in range, in sight", {0, 0, 10}, false, true, CombatLayers::kPlayer},
+        {"in range, in sight", {0, 0, 10}, false, true, true, CombatLayers::kPlayer},
         // A body on a sight-blocking layer does not hide itself.
-        {"in range, in sight, on the default layer", {0, 0, 10}, false, true, 0},
-        {"in range, behind a building", {0, 0, 10}, true, false, CombatLayers::kPlayer},
-        {"out of range", {0, 0, 32}, false, false, CombatLayers::kPlayer},
+        {"in range, in sight, on the default layer", {0, 0, 10}, false, true, true, 0},
+        {"in range, behind a building", {0, 0, 10}, true, true, false, CombatLayers::kPlayer},
+        {"out of range", {0, 0, 32}, false, false, false, CombatLayers::kPlayer},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -57,9 +59,11 @@ TEST_F(EnemyTest, NoticesThePlayerInRangeAndInSightThenFacesAndShootsIt) {
         AddPlayer(c.player)->gameObject().setLayer(c.playerLayer);
         Seconds(3);
         EXPECT_EQ(e->_hasDetectedPlayer, glm::length(c.player) < 20);
+        if (c.faces) {
+            EXPECT_GT(glm::dot(e->transform().forward(), glm::vec3(0, 0, 1)), 0.99f);
+        }
         if (c.shoots) {
             EXPECT_LT(playerHealth->Life(), playerHealth->LifeMax());
-            EXPECT_GT(glm::dot(e->transform().forward(), glm::vec3(0, 0, 1)), 0.99f);
         } else {
             EXPECT_EQ(playerHealth->Life(), playerHealth->LifeMax());
             EXPECT_EQ(LiveProjectiles(), 0u);
@@ -134,6 +138,27 @@ TEST_F(EnemyTest, AFarSpawnAreaStillDrawsPointsAroundTheSpawn) {
         const glm::vec3 p = e->GetNextDestination();
         EXPECT_LE(glm::distance(p, e->spawnPosition), e->radiusNextMove + 1e-3f);
     }
+}
+
+TEST_F(EnemyTest, AHelicoptersMissilesHurtThePlayerAndNeverHomeOnItself) {
+    eng::Object* o = Spawn("Templates/Enemies/Helicopter", {0, 12.5f, 0}, 0, &map->gameObject());
+    auto* heli = o->GetComponent<EnemyHelico>();
+    ASSERT_NE(heli, nullptr);
+    AddPlayer({0, 0, 22});
+    size_t missiles = 0;
+    float hurtAt = -1;
+    for (int i = 0; i < int(8 / kDt) && hurtAt < 0; ++i) {
+        Frames(1);
+        for (auto* m : world.FindObjectsOfType<Missile>()) {
+            ++missiles;
+            ASSERT_NE(m->target(), heli) << "frame " << i;
+            ASSERT_EQ(m->Owner.get(), o);
+        }
+        if (playerHealth->Life() < playerHealth->LifeMax()) hurtAt = world.time().time;
+    }
+    EXPECT_GT(missiles, 0u);
+    EXPECT_GT(hurtAt, 0) << "the player was never hit";
+    EXPECT_EQ(heli->Life(), heli->LifeMax());
 }
 
 TEST_F(EnemyTest, AKilledHelicopterFallsAndExplodesWhereItDiedAndWhereItCrashes) {

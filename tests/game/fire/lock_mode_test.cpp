@@ -2,6 +2,7 @@
 // brackets, and the ways lock mode ends.
 #include "fire_world.h"
 #include "ui/image.h"
+#include "ui/rect_transform.h"
 
 namespace fire_test {
 namespace {
@@ -58,17 +59,44 @@ TEST_F(LockMode, KeepsTheTargetInViewUntilItIsLost) {
 }
 
 TEST_F(LockMode, EndsOnInteractionOnASecondPressOrWhenAnyTargetLeaves) {
-    enum class Way { Interact, PressAgain, OtherTargetRemoved };
-    for (Way way : {Way::Interact, Way::PressAgain, Way::OtherTargetRemoved}) {
+    // Interaction through the player's own controls: the F key, the pad's
+    // North button, and a finger on the interact button once it shows.
+    enum class Way { KeyF, PadNorth, InteractButton, PressAgain, OtherTargetRemoved };
+    struct Row {
+        Way way;
+        const char* why;
+    };
+    const Row rows[] = {{Way::KeyF, "F key"},
+                        {Way::PadNorth, "pad North"},
+                        {Way::InteractButton, "interact button"},
+                        {Way::PressAgain, "second press"},
+                        {Way::OtherTargetRemoved, "another target removed"}};
+    for (const Row& r : rows) {
         EntityTargetableTPS* a = Target("A", AtViewport(0.5f, 0.5f, 10));
         EntityTargetableTPS* b = Target("B", AtViewport(0.8f, 0.7f, 10));
         Frames(2);
         PressLock();
-        ASSERT_TRUE(lockManager->isLockMode());
-        switch (way) {
-            case Way::Interact:
-                player->OnInterract.Invoke();
+        ASSERT_TRUE(lockManager->isLockMode()) << r.why;
+        eng::Object& interact = buttons->bInterract->gameObject();
+        switch (r.way) {
+            case Way::KeyF:
+                input->SetKey("F", true);
                 break;
+            case Way::PadNorth:
+                input->gamepadConnected = true;
+                input->SetPad(eng::PadButton::North, true);
+                break;
+            case Way::InteractButton: {
+                buttons->SetInterract(true);
+                Frames(1);
+                auto* rt = interact.GetComponent<eng::RectTransform>();
+                const glm::vec2 at = rt->LocalToScreen(rt->rect().center());
+                input->PointerDown(3, at);
+                Frames(1);
+                ASSERT_TRUE(lockManager->isLockMode()) << "a finger interacts on release";
+                input->PointerUp(3, at);
+                break;
+            }
             case Way::PressAgain:
                 PressLock();
                 break;
@@ -77,9 +105,10 @@ TEST_F(LockMode, EndsOnInteractionOnASecondPressOrWhenAnyTargetLeaves) {
                 break;
         }
         Frames(1);
-        ExpectOff(way == Way::Interact     ? "interaction"
-                  : way == Way::PressAgain ? "second press"
-                                           : "another target removed");
+        ExpectOff(r.why);
+        input->SetKey("F", false);
+        input->SetPad(eng::PadButton::North, false);
+        buttons->SetInterract(false);
         world.Destroy(&a->gameObject());
         world.Destroy(&b->gameObject());
         Frames(1);

@@ -48,7 +48,11 @@ class ConsoleTest : public ::testing::Test, public LevelWorld {
             screen->btNext = eng::RefOf(nextButton);
             return screen;
         } else {
-            return o->AddComponent<T>();
+            eng::Object* close = world.CreateObject("Close", o);
+            closeButton = close->AddComponent<eng::Button>();
+            auto* screen = o->AddComponent<T>();
+            screen->btClose = eng::RefOf(closeButton);
+            return screen;
         }
     }
     void KillAllBut(int keep) {
@@ -69,6 +73,12 @@ class ConsoleTest : public ::testing::Test, public LevelWorld {
         player->transform().setPosition(console->transform().position() + glm::vec3(0, 0.1f, 0));
         Frames(2);
     }
+    // The last enemy dies and the player is flown back and set down.
+    void ClearTheMapAndLand() {
+        KillAllBut(0);
+        Seconds(PlayerTPS::kReturnFlightDelay + PlayerTPS::kJumpToDuration + 0.1f);
+        ASSERT_FALSE(player->IsReturning());
+    }
 
     DataManager* data = nullptr;
     ResourcesManager* resources = nullptr;
@@ -77,6 +87,7 @@ class ConsoleTest : public ::testing::Test, public LevelWorld {
     UIMapCompleted* panel = nullptr;
     UIShop* shop = nullptr;
     eng::Button* nextButton = nullptr;
+    eng::Button* closeButton = nullptr;
 };
 
 TEST_F(ConsoleTest, TheLastDeathLightsTheConsoleOnce) {
@@ -130,15 +141,35 @@ struct SampleCase {
 
 class ConsoleSampleTest : public ConsoleTest, public ::testing::WithParamInterface<SampleCase> {};
 
+// The shop comes first for its sample: one screen at a time, the
+// map-completed screen once the shop is closed.
 TEST_P(ConsoleSampleTest, WalkingInOnAClearedMapOpensTheScreens) {
     Build(GetParam().sample);
-    KillAllBut(0);
+    ClearTheMapAndLand();
     WalkIntoTheConsole();
-    EXPECT_TRUE(panel->IsShown());
     EXPECT_EQ(shop->IsShown(), GetParam().shopFirst);
+    EXPECT_NE(panel->IsShown(), GetParam().shopFirst);
+    if (GetParam().shopFirst) {
+        closeButton->onClick.Invoke();
+        EXPECT_FALSE(shop->IsShown());
+        EXPECT_TRUE(panel->IsShown()) << "closing the shop opens the next screen";
+    }
     player->transform().setPosition({0, 0, 20});
     Frames(2);
     EXPECT_FALSE(panel->IsShown()) << "leaving closes it";
+}
+
+// Leaving while the shop shows takes the map-completed screen out of line.
+TEST_F(ConsoleTest, LeavingWhileTheShopShowsDropsTheWaitingScreen) {
+    Build("ShopBeforeNextMap");
+    ClearTheMapAndLand();
+    WalkIntoTheConsole();
+    ASSERT_TRUE(shop->IsShown());
+    player->transform().setPosition({0, 0, 20});
+    Frames(2);
+    closeButton->onClick.Invoke();
+    EXPECT_FALSE(panel->IsShown());
+    EXPECT_FALSE(shop->IsShown());
 }
 
 INSTANTIATE_TEST_SUITE_P(Samples, ConsoleSampleTest,
@@ -148,7 +179,7 @@ INSTANTIATE_TEST_SUITE_P(Samples, ConsoleSampleTest,
 TEST_F(ConsoleTest, TheNextButtonEndsTheLevelAndBuildsTheNextMap) {
     Build();
     ASSERT_EQ(resources->mapLast->name(), "Map0");
-    KillAllBut(0);
+    ClearTheMapAndLand();
     WalkIntoTheConsole();
     ASSERT_TRUE(panel->IsShown());
     const float height = console->transform().localScale().y;
@@ -171,7 +202,7 @@ TEST_F(ConsoleTest, EveryLevelEndedAtTheConsoleIsReported) {
     Build();
     KSDataManager& kit = *KSManager::instance()->dataManager;
     for (int level = 1; level <= 2; ++level) {
-        KillAllBut(0);
+        ClearTheMapAndLand();
         WalkIntoTheConsole();
         ASSERT_TRUE(panel->IsShown()) << "level " << level;
         nextButton->onClick.Invoke();
@@ -181,6 +212,57 @@ TEST_F(ConsoleTest, EveryLevelEndedAtTheConsoleIsReported) {
         player->transform().setPosition(console->transform().position() + glm::vec3(0, 0.1f, 12));
         Frames(3);
     }
+}
+
+// The flight back crosses the console: nothing opens on the way in; the
+// screen opens on the landing when the body is set down inside the
+// console (the ship's own teleport point), else at a later walk-in.
+class ConsoleFlightTest : public ConsoleTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(ConsoleFlightTest, TheFlightInOpensTheScreenOnlyOnceLanded) {
+    const bool landInside = GetParam();
+    Build();
+    // The ship's own point is inside the console; the other one a few steps in front.
+    ASSERT_TRUE(console->posTP);
+    if (!landInside) console->posTP->transform().setLocalPosition({0, 0.1f, -5});
+    KillAllBut(0);
+    bool crossed = false, openedInFlight = false;
+    for (int i = 0; i < 500 && player->IsReturning(); ++i) {
+        Frames(1);
+        crossed |=
+            glm::distance(player->transform().position(), console->transform().position()) < 2.5f;
+        openedInFlight |= panel->IsShown() && player->IsReturning();
+    }
+    ASSERT_FALSE(player->IsReturning());
+    EXPECT_TRUE(crossed) << "the arc passes the console";
+    EXPECT_FALSE(openedInFlight);
+    Frames(3);
+    EXPECT_EQ(panel->IsShown(), landInside);
+    if (!landInside) {
+        WalkIntoTheConsole();
+        EXPECT_TRUE(panel->IsShown());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Landing, ConsoleFlightTest, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "Inside" : "InFront"; });
+
+// A death on the way back ends the flight where it is: the body is not
+// carried on to the console, and nothing opens there.
+TEST_F(ConsoleTest, ADeathDuringTheFlightEndsIt) {
+    Build();
+    KillAllBut(0);
+    Seconds(PlayerTPS::kReturnFlightDelay + 0.5f);
+    ASSERT_TRUE(player->IsReturning());
+    player->TakeDamage(1e7f);
+    ASSERT_TRUE(player->IsDead());
+    EXPECT_FALSE(player->IsReturning());
+    const glm::vec3 fell = player->transform().position();
+    Seconds(PlayerTPS::kJumpToDuration + 0.5f);
+    EXPECT_LT(glm::distance(player->transform().position(), fell), 1e-3f);
+    EXPECT_GT(glm::distance(player->transform().position(), console->posTP->transform().position()),
+              1);
+    EXPECT_FALSE(panel->IsShown());
 }
 
 }  // namespace

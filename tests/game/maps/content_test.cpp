@@ -1,7 +1,10 @@
 // The authored levels: six maps of rising size and difficulty, each a Map with
 // its "Enemies" and a kill floor under everything, and enemy templates that
 // are whole (health, a body on the Enemy layer, a health bar, a skill).
+#include <algorithm>
+#include <filesystem>
 #include <map>
+#include <string>
 
 #include "../enemies/enemy_world.h"
 #include "camera/target_lock/entity_targetable_tps.h"
@@ -134,6 +137,15 @@ TEST_F(ContentTest, EveryEnemyTemplateIsWhole) {
         auto* lockable = t->GetComponent<EntityTargetableTPS>();
         ASSERT_NE(lockable, nullptr) << "the player's aim can pick it";
         EXPECT_NE(lockable->AimAnchor(), nullptr);
+        // Every sound a hit or a death plays is there to play.
+        auto effect = [](const std::string& name) {
+            return std::filesystem::exists(std::filesystem::path(STORMSUIT_CONTENT_DIR) / "Sounds" /
+                                           "Effects" / (name + ".json"));
+        };
+        EXPECT_FALSE(health->hitSFXName.empty());
+        for (int n = 1; n <= std::max(1, health->soundVariantCount); ++n)
+            EXPECT_TRUE(effect(health->hitSFXName + std::to_string(n))) << health->hitSFXName << n;
+        EXPECT_TRUE(effect(health->deathSFXName)) << health->deathSFXName;
         if (auto* e = dynamic_cast<Enemy*>(health)) {
             EXPECT_NE(ManagerSkillData::GetSkillSO(e->_skillToEquip), nullptr);
             EXPECT_NE(e->_lineOfSightMask, 0);

@@ -35,18 +35,9 @@ void ButtonManagerTPS::Awake() {
 }
 
 void ButtonManagerTPS::WireClicks() {
-    if (eng::Button* b = bInterract.get())
-        b->onClick.AddListener([this] { OnInterractPressed.Invoke(); }, this);
+    if (eng::Button* b = bInterract.get()) b->onClick.AddListener([this] { Interact(); }, this);
     if (eng::Button* b = bJump.get()) b->onClick.AddListener([this] { Jump(); }, this);
     if (eng::Button* b = bCrouch.get()) b->onClick.AddListener([this] { Crouch(); }, this);
-    for (HudButton kind : {HudButton::Attack, HudButton::Skill1, HudButton::Skill2}) {
-        ButtonEventHandler* h = HoldHandlerOf(kind);
-        if (!h) continue;
-        const int slot = SkillSlotOf(kind);
-        h->onPointerDown.AddListener([this, slot] { OnSkillUseIntention.Invoke(slot, true); },
-                                     this);
-        h->onPointerUp.AddListener([this, slot] { OnSkillUseIntention.Invoke(slot, false); }, this);
-    }
 }
 
 void ButtonManagerTPS::Start() {
@@ -66,11 +57,6 @@ void ButtonManagerTPS::OnDestroy() {
     if (StatePlayerManager* s = playerStates_.get()) s->OnChangeState.RemoveListener(this);
     for (eng::Button* b : {bInterract.get(), bJump.get(), bCrouch.get()})
         if (b) b->onClick.RemoveListener(this);
-    for (ButtonEventHandler* h : {bBaseAttack.get(), bAttack1.get(), bAttack2.get()})
-        if (h) {
-            h->onPointerDown.RemoveListener(this);
-            h->onPointerUp.RemoveListener(this);
-        }
     KSBehaviour::OnDestroy();
 }
 
@@ -145,6 +131,10 @@ void ButtonManagerTPS::Crouch() {
     if (!p) return;
     if (StatePlayerManager* s = p->playerStateManager()) s->OnInputCrouch();
     if (StateControllerManager* c = p->controllerStateManager()) c->OnInputCrouch();
+}
+
+void ButtonManagerTPS::Interact() {
+    if (PlayerTPS* p = player()) p->Interract();
 }
 
 void ButtonManagerTPS::Update() {

@@ -2,8 +2,8 @@
 // crouch and interact to the player, shows jump and crouch by the player's
 // movement state, swaps interact and jump near interactable things, and lets
 // the keyboard and a gamepad press the same buttons (controls_bindings.h).
-// The fire buttons (base attack, two skills) report their holds as a fire
-// wish per skill slot.
+// The fire buttons (base attack, two skills) report their holds through
+// their own skill buttons to the player's input component.
 #pragma once
 
 #include <string>
@@ -38,13 +38,6 @@ class ButtonManagerTPS : public KSBehaviour {
     std::string iconDoublePurple;
     std::string iconMonumental;
 
-    // A fire button went down (true) or up (false), by skill slot (0 base
-    // attack, 1 and 2 the equipped skills): what the player's input
-    // component turns into shots.
-    eng::Event<int, bool> OnSkillUseIntention;
-    // The interact button was clicked (the player interacts).
-    eng::Event<> OnInterractPressed;
-
     void InitSingleton();
     // True shows interact and hides jump (they share one place); false the reverse.
     void SetInterract(bool enable);
@@ -76,6 +69,7 @@ class ButtonManagerTPS : public KSBehaviour {
     void ReadGamepad();
     void Jump();
     void Crouch();
+    void Interact();
     eng::Ref<StatePlayerManager> playerStates_;
     bool padHeld_[3] = {};  // by skill slot
 };

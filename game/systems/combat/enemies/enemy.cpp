@@ -4,6 +4,7 @@
 
 #include <glm/gtc/constants.hpp>
 
+#include "combat/drops/item_drops.h"
 #include "combat/enemy_roster.h"
 #include "combat/player_combat.h"
 #include "core/game_flow.h"
@@ -72,9 +73,9 @@ bool Enemy::HasLineOfSight(const eng::Transform& target) {
 
 void Enemy::Update() {
     if (_hasDetectedPlayer && !_isDead) {
-        Damageable* target = PlayerTarget();
-        if (target && HasLineOfSight(target->transform())) {
-            if (SkillManager* m = skillManager.get())
+        if (Damageable* target = PlayerTarget()) {
+            // A wall only stops the shots: a detected player is still faced.
+            if (SkillManager* m = skillManager.get(); m && HasLineOfSight(target->transform()))
                 m->TryStartSkill(0, transform().position() + glm::vec3(0, kShotHeight, 0),
                                  transform().forward(), target);
             if (_lookAtTarget) FacePlayer(target->transform().position());
@@ -138,5 +139,6 @@ glm::vec3 Enemy::GetNextDestination() {
 
 void Enemy::Die(Damageable* aggressor) {
     Damageable::Die(aggressor);
+    if (ItemDrops* drops = gameObject().GetComponent<ItemDrops>()) drops->DropCollectables();
     if (_instantDestroyOnDeath) world().Destroy(&gameObject());
 }

@@ -33,7 +33,8 @@ class Enemy : public Damageable, public IAnimatedSkillUser, public IEntityWithID
     ESkill _skillToEquip = ESkill::NONE;
     bool _instantDestroyOnDeath = true;
     bool _lookAtTarget = true;
-    // Layers that block the enemy's view of the player (buildings). With none,
+    // Layers that block the enemy's shots at the player (buildings): behind
+    // them it turns to the detected player but holds its fire. With none,
     // being inside the detection trigger is enough to fire.
     eng::LayerMask _lineOfSightMask = 0;
 

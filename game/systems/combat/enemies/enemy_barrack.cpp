@@ -1,5 +1,6 @@
 #include "combat/enemies/enemy_barrack.h"
 
+#include "combat/drops/item_drops.h"
 #include "combat/enemy_roster.h"
 #include "core/game_flow.h"
 
@@ -22,6 +23,7 @@ void EnemyBarrack::TakeDamage(float damage, Damageable* aggressor) {
 
 void EnemyBarrack::Die(Damageable* aggressor) {
     Damageable::Die(aggressor);
+    if (ItemDrops* drops = gameObject().GetComponent<ItemDrops>()) drops->DropCollectables();
     if (EnemySpawner* s = _spawner.get()) {
         world().routines().StopAll(s);
         s->canSpawn = false;
