@@ -2,7 +2,7 @@
 // and closes; the items come with the shop itself. It shows alone (ModalScreens).
 #pragma once
 
-#include "core/menus/modal_screens.h"
+#include "core/modal_screens.h"
 #include "scene/ref_fields.h"
 #include "ui/button.h"
 

@@ -4,7 +4,7 @@
 // shows alone (ModalScreens).
 #pragma once
 
-#include "core/menus/modal_screens.h"
+#include "core/modal_screens.h"
 #include "scene/ref_fields.h"
 #include "ui/button.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/menus/modal_screens.h"
+#include "core/modal_screens.h"
 #include "economy/ui_shop.h"
 #include "scene/world.h"
 #include "ui/ui_map_completed.h"

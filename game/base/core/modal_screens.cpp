@@ -1,4 +1,4 @@
-#include "core/menus/modal_screens.h"
+#include "core/modal_screens.h"
 
 #include <algorithm>
 #include <memory>
