@@ -12,14 +12,12 @@
 #include <cstring>
 #include <system_error>
 
+#include "store/quoted_path.h"
+
 namespace fs = std::filesystem;
 
 namespace eng {
 namespace {
-
-std::string Quoted(const fs::path& p) {
-    return "\"" + p.string() + "\"";
-}
 
 std::string ErrnoText(int err) {
     return std::generic_category().message(err);
@@ -73,7 +71,8 @@ fs::path DefaultDataFolder() {
 
 bool EnsureWritable(const fs::path& folder, std::string* error) {
     auto fail = [&](const std::string& why) {
-        if (error) *error = "The data folder " + Quoted(folder) + " is not usable: " + why + ".";
+        if (error)
+            *error = "The data folder " + QuotedPath(folder) + " is not usable: " + why + ".";
         return false;
     };
     if (folder.empty()) return fail("no folder was given");
@@ -95,7 +94,7 @@ bool EnsureWritable(const fs::path& folder, std::string* error) {
 bool WriteFileAtomically(const fs::path& path, const std::string& contents, std::string* error) {
     auto fail = [&](const std::string& what, int err) {
         if (error)
-            *error = "Cannot write " + Quoted(path) + ": " + what + ": " + ErrnoText(err) + ".";
+            *error = "Cannot write " + QuotedPath(path) + ": " + what + ": " + ErrnoText(err) + ".";
         return false;
     };
     if (!path.has_filename()) return fail("no file name", EINVAL);

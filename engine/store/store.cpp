@@ -12,6 +12,7 @@
 #include <system_error>
 
 #include "store/data_folder.h"
+#include "store/quoted_path.h"
 
 namespace fs = std::filesystem;
 
@@ -31,10 +32,6 @@ Stmt Prepare(sqlite3* db, const char* sql, int* rc) {
 
 bool Exec(sqlite3* db, const char* sql) {
     return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
-}
-
-std::string Quoted(const fs::path& p) {
-    return "\"" + p.string() + "\"";
 }
 
 // quick_check reports span several lines; the log gets one.
@@ -59,7 +56,7 @@ bool MoveAside(const fs::path& file, fs::path* aside, std::string* why) {
         if (!fs::exists(from, ec)) continue;
         fs::rename(from, to, ec);
         if (ec) {
-            *why = "cannot move " + Quoted(from) + " aside: " + ec.message();
+            *why = "cannot move " + QuotedPath(from) + " aside: " + ec.message();
             return false;
         }
     }
@@ -87,8 +84,8 @@ std::unique_ptr<KeyValueStore> KeyValueStore::Open(const fs::path& dataFolder, L
     if (result == ConnectResult::Corrupt) {
         fs::path aside;
         if (MoveAside(store->file_, &aside, &why)) {
-            log.Error("store", "Store file " + Quoted(store->file_) + " is corrupt (" + why +
-                                   "); moved it to " + Quoted(aside) +
+            log.Error("store", "Store file " + QuotedPath(store->file_) + " is corrupt (" + why +
+                                   "); moved it to " + QuotedPath(aside) +
                                    " and started with defaults.");
             result = store->Connect(&why);
         } else {
@@ -97,7 +94,8 @@ std::unique_ptr<KeyValueStore> KeyValueStore::Open(const fs::path& dataFolder, L
     }
     if (result != ConnectResult::Ok) {
         if (error)
-            *error = "The store file " + Quoted(store->file_) + " cannot be opened: " + why + ".";
+            *error =
+                "The store file " + QuotedPath(store->file_) + " cannot be opened: " + why + ".";
         return nullptr;
     }
     return store;
@@ -305,7 +303,7 @@ bool KeyValueStore::Flush() {
         if (!sqlite3_get_autocommit(db)) Exec(db, "ROLLBACK");
         // One line per run of failures, not one per retry.
         if (!lastFlushFailed_)
-            log_.Error("store", "Could not save to " + Quoted(file_) + ": " + why +
+            log_.Error("store", "Could not save to " + QuotedPath(file_) + ": " + why +
                                     "; keeping the changes to retry.");
         lastFlushFailed_ = true;
         return false;

@@ -1,7 +1,7 @@
 // The windowed game under a display: its last frame read back as pixels
 // (the player, the sky, a lit crate, the on-screen controls), and the view
 // turned by the gamepad's right stick and by a mouse drag. These runs skip
-// without a display; `./test` gives them one with xvfb-run.
+// without a display; each run of this program gets an Xvfb of its own.
 #include <gtest/gtest.h>
 
 #include <algorithm>

@@ -20,7 +20,7 @@ namespace {
 
 constexpr float kDt = 0.125f;
 
-void ExpectVec(const glm::vec3& got, const glm::vec3& want, float tol = 1e-4f) {
+void ExpectVecNear(const glm::vec3& got, const glm::vec3& want, float tol = 1e-4f) {
     EXPECT_NEAR(got.x, want.x, tol);
     EXPECT_NEAR(got.y, want.y, tol);
     EXPECT_NEAR(got.z, want.z, tol);
@@ -63,18 +63,18 @@ TEST_F(VcamTest, HigherPriorityTakesOverWithABlend) {
         switches.push_back({to, from});
     });
     Frames(1);
-    ExpectVec(camPos(), {0, 0, 0});  // the first camera cuts in
+    ExpectVecNear(camPos(), {0, 0, 0});  // the first camera cuts in
     EXPECT_EQ(brain->activeVirtualCamera(), a);
 
     b->priority = 20;
     Frames(2);  // 0.25 s of the default 0.5 s ease in-out: halfway
     EXPECT_TRUE(brain->isBlending());
-    ExpectVec(camPos(), {5, 0, 0});
+    ExpectVecNear(camPos(), {5, 0, 0});
     EXPECT_NEAR(cam->fieldOfView, 50, 1e-4f);
     EXPECT_TRUE(a->isLive());
     Frames(2);
     EXPECT_FALSE(brain->isBlending());
-    ExpectVec(camPos(), {10, 0, 0});
+    ExpectVecNear(camPos(), {10, 0, 0});
     EXPECT_FLOAT_EQ(cam->fieldOfView, 40);
     EXPECT_FALSE(a->isLive());
     EXPECT_TRUE(b->isLive());
@@ -91,7 +91,7 @@ TEST_F(VcamTest, TiesGoToTheMostRecentlyActivated) {
     b->gameObject().SetActive(false);
     Frames(1);
     EXPECT_EQ(brain->activeVirtualCamera(), a);
-    ExpectVec(camPos(), {1, 0, 0});
+    ExpectVecNear(camPos(), {1, 0, 0});
     b->gameObject().SetActive(true);
     Frames(1);
     EXPECT_EQ(brain->activeVirtualCamera(), b);
@@ -125,9 +125,9 @@ TEST_F(VcamTest, InterruptedBlendStartsFromWhatIsShown) {
     c->priority = 30;
     Frames(1);
     // A quarter into the new blend, counted from where the view was (not from B).
-    ExpectVec(camPos(), glm::mix(shown, glm::vec3(0, 10, 0), Evaluate(Ease::InOutSine, 0.25f)));
+    ExpectVecNear(camPos(), glm::mix(shown, glm::vec3(0, 10, 0), Evaluate(Ease::InOutSine, 0.25f)));
     Frames(4);
-    ExpectVec(camPos(), {0, 10, 0});
+    ExpectVecNear(camPos(), {0, 10, 0});
 }
 
 TEST_F(VcamTest, FramingFollowerPutsTheTargetWhereTheScreenOffsetSays) {
@@ -140,14 +140,14 @@ TEST_F(VcamTest, FramingFollowerPutsTheTargetWhereTheScreenOffsetSays) {
     v->transform().setEulerAngles({20, 90, 0});  // as a controller would
     Frames(1);
     const glm::vec3 fwd = v->transform().forward();
-    ExpectVec(camPos(), glm::vec3(3, 1, 10) - fwd * 4.f);
-    ExpectVec(v->transform().position(), camPos());
+    ExpectVecNear(camPos(), glm::vec3(3, 1, 10) - fwd * 4.f);
+    ExpectVecNear(v->transform().position(), camPos());
 
     body->screenX = 0.75f;
     body->screenY = 0.4f;
     target->transform().setPosition({0, 5, 0});
     Frames(1);
-    ExpectVec(cam->WorldToViewportPoint({0, 5, 0}), {0.75f, 0.4f, 4});
+    ExpectVecNear(cam->WorldToViewportPoint({0, 5, 0}), {0.75f, 0.4f, 4});
 }
 
 TEST_F(VcamTest, LookAtAimsAndFollowWithLookAtFramesFromBehind) {
@@ -156,8 +156,8 @@ TEST_F(VcamTest, LookAtAimsAndFollowWithLookAtFramesFromBehind) {
     VirtualCamera* v = Vcam("aim", 10, {});
     v->lookAt = RefOf(spot);
     Frames(1);
-    ExpectVec(camObj->transform().forward(), glm::normalize(glm::vec3(1, 0, 1)));
-    ExpectVec(camPos(), {0, 0, 0});
+    ExpectVecNear(camObj->transform().forward(), glm::normalize(glm::vec3(1, 0, 1)));
+    ExpectVecNear(camPos(), {0, 0, 0});
 
     // Follow the player, look at a point ahead of it: the camera ends behind the player.
     Object* player = world.CreateObject("player");
@@ -166,8 +166,8 @@ TEST_F(VcamTest, LookAtAimsAndFollowWithLookAtFramesFromBehind) {
     v->follow = RefOf(player);
     v->gameObject().AddComponent<FramingFollower>()->cameraDistance = 6;
     Frames(1);
-    ExpectVec(camPos(), {-6, 0, 0}, 1e-3f);
-    ExpectVec(camObj->transform().forward(), {1, 0, 0}, 1e-3f);
+    ExpectVecNear(camPos(), {-6, 0, 0}, 1e-3f);
+    ExpectVecNear(camObj->transform().forward(), {1, 0, 0}, 1e-3f);
 }
 
 TEST_F(VcamTest, DampingLeavesAHundredthAfterItsTime) {
@@ -178,7 +178,7 @@ TEST_F(VcamTest, DampingLeavesAHundredthAfterItsTime) {
     body->cameraDistance = 2;
     body->xDamping = 1;
     Frames(1);  // the first frame snaps
-    ExpectVec(camPos(), {0, 0, -2});
+    ExpectVecNear(camPos(), {0, 0, -2});
     target->transform().setPosition({10, 0, 0});
     Frames(8);  // 1 s
     EXPECT_NEAR(camPos().x, 9.9f, 1e-3f);

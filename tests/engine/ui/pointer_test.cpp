@@ -25,7 +25,7 @@ class Recorder : public Component, public IPointerHandler {
     void OnEndDrag(const PointerEventData&) override { log.push_back("end"); }
 };
 
-using Log = std::vector<std::string>;
+using Events = std::vector<std::string>;
 
 class Routing : public UiFixture {
   protected:
@@ -88,7 +88,7 @@ TEST_F(Routing, PressDragAndReleaseGoToThePressedElement) {
     MoveTo({500, 300});
     MoveTo({700, 300});  // now over b
     Up({700, 300});
-    EXPECT_EQ(ra->log, (Log{"down", "begin", "drag", "drag", "up", "end"}));
+    EXPECT_EQ(ra->log, (Events{"down", "begin", "drag", "drag", "up", "end"}));
     EXPECT_TRUE(rb->log.empty());
 }
 
@@ -99,7 +99,7 @@ TEST_F(Routing, EventsBubbleToTheNearestHandler) {
     EXPECT_EQ(ui->Raycast({300, 300}), icon);
     Down({300, 300});
     Up({300, 300});
-    EXPECT_EQ(rec->log, (Log{"down", "up", "click"}));
+    EXPECT_EQ(rec->log, (Events{"down", "up", "click"}));
 }
 
 TEST_F(Routing, DownAndUpInOneFrameStillClick) {
@@ -107,7 +107,7 @@ TEST_F(Routing, DownAndUpInOneFrameStillClick) {
     input->PointerDown(3, {300, 300});
     input->PointerUp(3, {300, 300});
     Frame();
-    EXPECT_EQ(rec->log, (Log{"down", "up", "click"}));
+    EXPECT_EQ(rec->log, (Events{"down", "up", "click"}));
 }
 
 class ButtonRouting : public Routing {
