@@ -13,7 +13,7 @@
 #include "scene/world.h"
 
 namespace {
-constexpr float kTurnDegreesPerSecond = 720;
+constexpr float kHoverTurnDegreesPerSecond = 720;
 }
 
 StateController_StationnaryFly::StateController_StationnaryFly() {
@@ -67,7 +67,7 @@ void StateController_StationnaryFly::UpdateRotation(glm::quat& currentRotation, 
     const glm::vec3 camForward = w ? EngineCameraAxes(*w).forward : glm::vec3(0, 0, 1);
     currentRotation = eng::RotateTowards(currentRotation,
                                          eng::LookRotation(eng::Flatten(camForward), eng::kWorldUp),
-                                         kTurnDegreesPerSecond * deltaTime);
+                                         kHoverTurnDegreesPerSecond * deltaTime);
     _currentRotation = currentRotation;
 }
 

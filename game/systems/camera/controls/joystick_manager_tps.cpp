@@ -6,19 +6,19 @@
 #include "scene/object.h"
 
 namespace {
-eng::Ref<JoystickManagerTPS>& Slot() {
+eng::Ref<JoystickManagerTPS>& JoystickSlot() {
     static eng::Ref<JoystickManagerTPS> slot;
     return slot;
 }
 }  // namespace
 
 JoystickManagerTPS* JoystickManagerTPS::Instance() {
-    return Slot().get();
+    return JoystickSlot().get();
 }
 
 void JoystickManagerTPS::Awake() {
     KSBehaviour::Awake();
-    ClaimSingletonSlot(Slot(), this, "JoystickManagerTPS");
+    ClaimSingletonSlot(JoystickSlot(), this, "JoystickManagerTPS");
     if (eng::Joystick* j = fullscreenJoystick.get()) j->gameObject().SetActive(false);
     if (!swipeInput)
         if (eng::SwipeArea* a = cameraSwipeArea.get())
