@@ -20,10 +20,12 @@ class ConsoleTest : public ::testing::Test, public LevelWorld {
     ConsoleTest() : LevelWorld(true) {}
 
     // The level flow over the real content: save data, maps, skills, the
-    // base ship and the two screens, and a Game that starts on Map0.
-    void Build(const std::string& sample = "") {
+    // base ship and the two screens, and a Game that starts on Map0. The A/B
+    // sample is set, not drawn: a draw would follow whatever used the random
+    // stream before.
+    void Build(const std::string& sample = "control") {
         data = world.CreateObject("DataManager")->AddComponent<DataManager>();
-        if (!sample.empty()) KSManager::instance()->dataManager->SetPlayerSample("1-" + sample);
+        KSManager::instance()->dataManager->SetPlayerSample("1-" + sample);
         resources = world.CreateObject("ResourcesManager")->AddComponent<ResourcesManager>();
         AddSkillRegistry();
         ship = Spawn("BaseShip", {0, 14, -32})->GetComponent<BaseShip>();
