@@ -107,6 +107,8 @@ TEST_F(CombatSoundsTest, AChargedShotGoneMidChargeStopsItsSoundAndDropsItsShot) 
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         eng::Object* fighter = world.CreateObject("Fighter");
+        // The first case destroys it: only a handle tells whether it is still there.
+        const eng::Ref<eng::Object> fighterLeft = eng::RefOf(fighter);
         auto* m = fighter->AddComponent<SkillManager>();
         m->_arrSkills.resize(1);
         m->EquipSkill(so.get(), 0);
@@ -125,7 +127,7 @@ TEST_F(CombatSoundsTest, AChargedShotGoneMidChargeStopsItsSoundAndDropsItsShot) 
         Seconds(1);
         EXPECT_FALSE(Playing("Charge"));
         world.DestroyImmediate(&near->gameObject());
-        if (!fighter->destroying()) world.DestroyImmediate(fighter);
+        if (eng::Object* f = fighterLeft.get()) world.DestroyImmediate(f);
         Frames(1);
     }
 }
