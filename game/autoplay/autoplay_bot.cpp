@@ -247,7 +247,7 @@ void AutoplayBot::Fight(Damageable& target) {
 void AutoplayBot::FireSkills(const Damageable& target, bool inRange) {
     PlayerTPS* p = player();
     SkillManager* skills = p ? p->skillManager() : nullptr;
-    TargetLockManager* lock = TargetLockManager::Instance();
+    TargetLockManager* lock = TargetLockManager::Instance(world());
     const bool aimed = inRange && lock && lock->target();
     sightless_ = aimed && TargetDamageable(lock->target()) == &target ? 0 : sightless_ + 1;
     if (skillHeld_ > 0) {
@@ -320,7 +320,7 @@ void AutoplayBot::Look(const glm::vec3& direction) {
         stroke_ = 0;
         return;
     }
-    JoystickManagerTPS* joysticks = JoystickManagerTPS::Instance();
+    JoystickManagerTPS* joysticks = JoystickManagerTPS::Instance(world());
     eng::SwipeArea* area = joysticks ? joysticks->cameraSwipeArea.get() : nullptr;
     eng::Canvas* canvas = area ? eng::RootCanvasOf(area->gameObject()) : nullptr;
     const float scale = canvas ? canvas->scaleFactor() : 1.f;

@@ -7,8 +7,8 @@
 #include "render/particle_system.h"
 
 namespace CombatEffects {
-eng::Object* CurrentMapObject() {
-    Game* g = KSBehaviour::game();
+eng::Object* CurrentMapObject(const eng::World& world) {
+    Game* g = KSBehaviour::game(world);
     Map* map = g ? g->map() : nullptr;
     return map ? &map->gameObject() : nullptr;
 }

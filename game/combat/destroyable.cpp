@@ -21,6 +21,6 @@ void Destroyable::DestroyItself() {
     if (gameObject().destroying()) return;
     CombatSounds::PlayVaried(world(), _destroySFXName);
     if (auto* vfx = _gibletsVFX.get())
-        CombatEffects::Release(*vfx, CombatEffects::CurrentMapObject(), true);
+        CombatEffects::Release(*vfx, CombatEffects::CurrentMapObject(world()), true);
     world().Destroy(&gameObject());
 }

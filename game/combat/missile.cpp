@@ -79,7 +79,7 @@ void Missile::ComputeTarget() {
     std::vector<Damageable*> candidates;
     if (Map* map = g ? g->map() : nullptr) {
         for (auto& ref : map->listEnemies()) candidates.push_back(ref.get());
-    } else if (TargetLockManager* lock = TargetLockManager::Instance()) {
+    } else if (TargetLockManager* lock = TargetLockManager::Instance(world())) {
         // A scene without a map (the sandbox): what the aim may pick is what
         // there is to hit.
         for (const LockableRef& ref : lock->potentialTargets())

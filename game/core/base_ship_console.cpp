@@ -14,8 +14,8 @@
 #include "ui/ui_map_completed.h"
 
 namespace {
-SoundManager* Sounds() {
-    KSManager* ks = KSBehaviour::ksManager();
+SoundManager* Sounds(const eng::World& world) {
+    KSManager* ks = KSBehaviour::ksManager(world);
     return ks ? ks->soundManager.get() : nullptr;
 }
 }  // namespace
@@ -55,12 +55,12 @@ void BaseShipConsole::EnableConsole() {
     if (eng::Component* w = waypoint.get()) w->setEnabled(true);
     if (KSBehaviour* banner = _textLevelComplete.get()) banner->Display();
     for (float delay : {0.f, 0.25f, 0.5f})
-        InvokeCallback(delay, [] {
+        InvokeCallback(delay, [this] {
             KSManager* ks = ksManager();
             if (VibrationManager* v = ks ? ks->vibrationManager.get() : nullptr)
                 v->MediumImpact(0.03f, "");
         });
-    if (SoundManager* s = Sounds()) s->PlayEffect("Win1", 1, "", 0.03f);
+    if (SoundManager* s = Sounds(world())) s->PlayEffect("Win1", 1, "", 0.03f);
 }
 
 void BaseShipConsole::DisableConsole() {
@@ -109,5 +109,5 @@ void BaseShipConsole::NextLevel() {
     // without this only the first level of a session would ever be reported.
     if (KSManager* ks = ksManager(); ks && dataManager())
         ks->OnGameStarted(dataManager()->GetLevel());
-    if (SoundManager* s = Sounds()) s->PlayEffect("Win2", 1, "", 0.03f);
+    if (SoundManager* s = Sounds(world())) s->PlayEffect("Win2", 1, "", 0.03f);
 }

@@ -17,13 +17,14 @@ class BaseShip;
 
 class Game : public KSBehaviour {
     ENG_TYPE(Game, KSBehaviour)
-public:
+  public:
     enum class States : int { None = 0, Home = 1, Playing = 2, Lose = 3, Win = 4 };
 
     int executionOrder() const override { return -2; }
 
-    static Game* instance();
-    static void setInstance(Game* g);
+    // The GAME slot of KSBehaviour.
+    static Game* instance(const eng::World& w);
+    static bool setInstance(Game* g);
 
     States state() const { return _state; }
     void setState(States value);
@@ -53,7 +54,7 @@ public:
 
     static void Reflect(eng::Fields<Game>& f);
 
-private:
+  private:
     States _state = States::None;
     eng::Ref<Map> _map;
 };

@@ -34,14 +34,14 @@ nlohmann::json BuildStateDump(eng::World& world) {
     json d;
     d["frame"] = world.time().frameCount;
     d["time"] = world.time().time;
-    Game* g = KSBehaviour::game();
+    Game* g = KSBehaviour::game(world);
     d["gameState"] = g ? json(std::string(EnumName(g->state()))) : json(nullptr);
-    DataManager* dm = KSBehaviour::dataManager();
+    DataManager* dm = KSBehaviour::dataManager(world);
     d["level"] = dm ? json(dm->GetLevel()) : json(nullptr);
     d["currency"] = dm ? json(dm->GetCurrencySoftCount()) : json(nullptr);
 
     json p = nullptr;
-    if (PlayerTPS* pl = KSBehaviour::player()) {
+    if (PlayerTPS* pl = KSBehaviour::player(world)) {
         glm::vec3 pos = pl->transform().position();
         p = json::object();
         p["position"] = {pos.x, pos.y, pos.z};
@@ -107,7 +107,7 @@ nlohmann::json BuildStateDump(eng::World& world) {
 
     // The HUD buttons on screen, by the names scripts use.
     json buttons = nullptr;
-    if (ButtonManagerTPS* hud = ButtonManagerTPS::Instance()) {
+    if (ButtonManagerTPS* hud = ButtonManagerTPS::Instance(world)) {
         buttons = json::array();
         for (HudButton b : kHudButtons)
             if (eng::Button* btn = hud->ButtonOf(b); btn && btn->gameObject().activeInHierarchy())

@@ -18,8 +18,8 @@
 #include "ui/bezier_curve.h"
 
 namespace {
-void EnableControls(bool enabled) {
-    if (JoystickManagerTPS* j = JoystickManagerTPS::Instance()) j->SetControlsEnabled(enabled);
+void EnableControls(const eng::World& world, bool enabled) {
+    if (JoystickManagerTPS* j = JoystickManagerTPS::Instance(world)) j->SetControlsEnabled(enabled);
 }
 }  // namespace
 
@@ -34,7 +34,7 @@ void PlayerTPS::TeleportPlayerToBase() {
         return;
     }
     _returning = true;
-    EnableControls(false);
+    EnableControls(world(), false);
     if (eng::CharacterMotor* m = characterMotor()) m->setEnabled(false);
 
     const glm::vec3 ship =
@@ -43,14 +43,14 @@ void PlayerTPS::TeleportPlayerToBase() {
     // About the vertical axis only.
     if (glm::length(eng::Flatten(toShip)) > 1e-4f)
         transform().setRotation(eng::LookRotation(eng::Flatten(toShip)));
-    if (PlayerCameraController* c = OrbitCameraController()) c->SetForward(toShip);
+    if (PlayerCameraController* c = OrbitCameraController(world())) c->SetForward(toShip);
 
     eng::Ref<eng::Object> target = eng::RefOf(tp);
     InvokeCallback(kReturnFlightDelay, [this, target] {
         eng::Object* t = target.get();
         if (!t) {
             _returning = false;
-            EnableControls(true);
+            EnableControls(world(), true);
             if (eng::CharacterMotor* m = characterMotor()) m->setEnabled(true);
             return;
         }
@@ -71,7 +71,7 @@ void PlayerTPS::FinishReturnFlight(const glm::vec3& destination) {
     } else {
         transform().setPosition(destination);
     }
-    EnableControls(true);
+    EnableControls(world(), true);
     if (StatePlayerManager* p = playerStateManager()) p->SetState(EPlayerState::Default);
     StateControllerManager* c = controllerStateManager();
     if (c) c->SetState(EControllerState::Default);

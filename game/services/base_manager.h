@@ -13,8 +13,8 @@ class KSManager;
 class BaseManager : public eng::Component {
     ENG_TYPE(BaseManager, eng::Component)
   public:
-    // The live facade (a weak handle: reads as nothing once it is gone).
-    static eng::Ref<KSManager>& KSMANAGER();
+    // The live facade of this world (a weak handle: nothing once it is gone).
+    eng::Ref<KSManager> KSMANAGER() const;
 
     bool isQuitting = false;
 

@@ -8,11 +8,11 @@ void Skill_ChargedShotStatic::Execute(const glm::vec3& originPos, const glm::vec
     BaseSkill::Execute(originPos, forward, target);
     eng::Ref<Projectile> shot =
         eng::RefOf(projectileManager.Shoot(originPos, forward, TargetTransform(target), Owner()));
-    CombatSounds::PlayLoop(chargeSoundEffectName);
+    CombatSounds::PlayLoop(world(), chargeSoundEffectName);
     InvokeCallback(_timeToCharge, [this, shot] {
         // A shot that expired or hit something while charging only switches the sounds.
         if (Projectile* p = shot.get()) p->ApplyImpulse();
-        CombatSounds::Stop(chargeSoundEffectName);
+        CombatSounds::Stop(world(), chargeSoundEffectName);
         PlayShotSound();
     });
     SetIsRunning(false);

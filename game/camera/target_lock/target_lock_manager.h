@@ -30,7 +30,7 @@ class TargetLockManager : public KSBehaviour {
     using TargetList = std::vector<LockableRef>;
 
     // The manager of the scene: the last one to wake.
-    static TargetLockManager* Instance();
+    static TargetLockManager* Instance(const eng::World& world);
 
     eng::Event<ITargetLockable*> onSetTarget;
     eng::Event<ITargetLockable*> onSetTargetPreview;

@@ -12,11 +12,11 @@
 #include "player/player_tps.h"
 #include "skills/manager_skill_data.h"
 
-Damageable* Enemy::PlayerTarget() {
+Damageable* Enemy::PlayerTarget() const {
     return player();
 }
 
-bool Enemy::IsPlayerBody(const eng::Collider& other) {
+bool Enemy::IsPlayerBody(const eng::Collider& other) const {
     if (other.isTrigger()) return false;
     PlayerTPS* p = player();
     if (!p) return false;
@@ -39,7 +39,8 @@ void Enemy::Start() {
     spawnPosition = transform().position();
     SkillManager* m = skillManager.get();
     if (m && _skillToEquip != ESkill::NONE) {
-        if (SO_Skill* so = ManagerSkillData::GetSkillSO(_skillToEquip)) m->EquipSkill(so, 0);
+        if (SO_Skill* so = ManagerSkillData::GetSkillSO(world(), _skillToEquip))
+            m->EquipSkill(so, 0);
         // Each enemy fires at its own rate.
         if (BaseSkill* s = m->GetSkill(0))
             s->cooldownComponent.cooldownTime *= world().RandomRange(0.5f, 1.5f);

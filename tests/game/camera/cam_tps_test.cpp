@@ -22,10 +22,12 @@ TEST_F(CamSlotTest, OnlyTheThirdPersonCameraFillsTheSlot) {
     eng::Object* o = world().CreateObject("PlainCam");
     Cam* plain = o->AddComponent<Cam>();
     KSBehaviour::setCam(plain);
-    EXPECT_EQ(KSBehaviour::cam(), nullptr);
+    EXPECT_EQ(KSBehaviour::cam(world()), nullptr);
+    // The plain camera holds the slot until it goes.
+    world().DestroyImmediate(o);
 
     Build({.hud = false});
-    EXPECT_EQ(KSBehaviour::cam(), rig);
+    EXPECT_EQ(KSBehaviour::cam(world()), rig);
 }
 
 using CamRigTest = CameraTest;

@@ -23,7 +23,8 @@ class ConsoleTest : public ::testing::Test, public LevelWorld {
     // base ship and the two screens, and a Game that starts on Map0.
     void Build(const std::string& sample = "") {
         data = world.CreateObject("DataManager")->AddComponent<DataManager>();
-        if (!sample.empty()) KSManager::instance()->dataManager->SetPlayerSample("1-" + sample);
+        if (!sample.empty())
+            KSManager::instance(world)->dataManager->SetPlayerSample("1-" + sample);
         resources = world.CreateObject("ResourcesManager")->AddComponent<ResourcesManager>();
         AddSkillRegistry();
         ship = Spawn("BaseShip", {0, 14, -32})->GetComponent<BaseShip>();
@@ -61,7 +62,7 @@ class ConsoleTest : public ::testing::Test, public LevelWorld {
                               eng::HapticPreset::MediumImpact));
     }
     bool Playing(const std::string& sound) const {
-        eng::AudioSource* s = KSManager::instance()->soundManager->GetEffectAudioSource(sound);
+        eng::AudioSource* s = KSManager::instance(world)->soundManager->GetEffectAudioSource(sound);
         return s && s->isPlaying();
     }
     bool BeaconOn() const { return console->waypoint && console->waypoint->enabled(); }
@@ -169,7 +170,7 @@ TEST_F(ConsoleTest, TheNextButtonEndsTheLevelAndBuildsTheNextMap) {
 
 TEST_F(ConsoleTest, EveryLevelEndedAtTheConsoleIsReported) {
     Build();
-    KSDataManager& kit = *KSManager::instance()->dataManager;
+    KSDataManager& kit = *KSManager::instance(world)->dataManager;
     for (int level = 1; level <= 2; ++level) {
         KillAllBut(0);
         WalkIntoTheConsole();

@@ -135,7 +135,7 @@ TEST_F(ContentTest, EveryEnemyTemplateIsWhole) {
         ASSERT_NE(lockable, nullptr) << "the player's aim can pick it";
         EXPECT_NE(lockable->AimAnchor(), nullptr);
         if (auto* e = dynamic_cast<Enemy*>(health)) {
-            EXPECT_NE(ManagerSkillData::GetSkillSO(e->_skillToEquip), nullptr);
+            EXPECT_NE(ManagerSkillData::GetSkillSO(world, e->_skillToEquip), nullptr);
             EXPECT_NE(e->_lineOfSightMask, 0);
         }
     }
