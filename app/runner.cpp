@@ -145,9 +145,10 @@ void GameRunner::ApplyInput(const ScriptCommand& c) {
             break;
         case K::Equip: {
             const auto name = std::find(kESkillNames.begin(), kESkillNames.end(), c.name);
-            PlayerTPS* p = KSBehaviour::player();
+            PlayerTPS* p = KSBehaviour::player(*world_);
             SkillManager* skills = p ? p->skillManager() : nullptr;
-            SO_Skill* so = ManagerSkillData::GetSkillSO(ESkill(name - kESkillNames.begin()));
+            SO_Skill* so =
+                ManagerSkillData::GetSkillSO(*world_, ESkill(name - kESkillNames.begin()));
             if (skills && so)
                 skills->EquipSkill(so, c.id);
             else

@@ -35,7 +35,7 @@ void CollectScreens(const eng::Object& o, nlohmann::json& out) {
 }
 
 nlohmann::json LiveVirtualCamera(eng::World& world) {
-    CamTPS* cam = KSBehaviour::cam();
+    CamTPS* cam = KSBehaviour::cam(world);
     auto* brain = world.FindObjectOfType<eng::CameraBrain>();
     const eng::VirtualCamera* live = brain ? brain->activeVirtualCamera() : nullptr;
     if (!cam || !live) return nullptr;
@@ -51,14 +51,14 @@ nlohmann::json BuildStateDump(eng::World& world) {
     json d;
     d["frame"] = world.time().frameCount;
     d["time"] = world.time().time;
-    Game* g = Game::instance();
+    Game* g = Game::instance(world);
     d["gameState"] = g ? json(std::string(EnumName(g->state()))) : json(nullptr);
-    DataManager* dm = KSBehaviour::dataManager();
+    DataManager* dm = KSBehaviour::dataManager(world);
     d["level"] = dm ? json(dm->GetLevel()) : json(nullptr);
     d["currency"] = dm ? json(dm->GetCurrencySoftCount()) : json(nullptr);
 
     json p = nullptr;
-    if (PlayerTPS* pl = KSBehaviour::player()) {
+    if (PlayerTPS* pl = KSBehaviour::player(world)) {
         glm::vec3 pos = pl->transform().position();
         p = json::object();
         p["position"] = {pos.x, pos.y, pos.z};
@@ -102,7 +102,7 @@ nlohmann::json BuildStateDump(eng::World& world) {
     // Currency pieces: alive now (bursting or flying to the drone), and those
     // that reached it since the run started (each paid 1).
     json pet = nullptr;
-    if (PlayerTPS* pl = KSBehaviour::player())
+    if (PlayerTPS* pl = KSBehaviour::player(world))
         if (PetFollower* f = pl->GetPetFollower()) {
             const glm::vec3 pos = f->transform().position();
             pet = {pos.x, pos.y, pos.z};
@@ -126,7 +126,7 @@ nlohmann::json BuildStateDump(eng::World& world) {
     // or "cutscene" (null for any other, or without the player camera).
     if (cam.is_object()) cam["virtualCamera"] = LiveVirtualCamera(world);
     d["camera"] = cam;
-    TargetLockManager* lock = TargetLockManager::Instance();
+    TargetLockManager* lock = TargetLockManager::Instance(world);
     d["lockMode"] = lock ? json(lock->isLockMode()) : json(nullptr);
 
     // The orbit around the player: degrees, the yaw not wrapped (it follows
@@ -143,7 +143,7 @@ nlohmann::json BuildStateDump(eng::World& world) {
 
     // The HUD buttons on screen, by the names scripts use.
     json buttons = nullptr;
-    if (ButtonManagerTPS* hud = ButtonManagerTPS::Instance()) {
+    if (ButtonManagerTPS* hud = ButtonManagerTPS::Instance(world)) {
         buttons = json::array();
         for (HudButton b : kHudButtons)
             if (eng::Button* btn = hud->ButtonOf(b); btn && btn->gameObject().activeInHierarchy())

@@ -85,7 +85,7 @@ void BM_AutoplayBusiestMapFrame(benchmark::State& state) {
     }
     for (int i = 0; i < kWarmUpFrames; ++i) runner->Step(kDt);
     for (auto _ : state) runner->Step(kDt);
-    Game* g = Game::instance();
+    Game* g = Game::instance(runner->world());
     Map* m = g ? g->map() : nullptr;
     state.counters["enemiesLeft"] = m ? m->currentEnemyCount() : -1;
     state.counters["updaters"] = double(runner->world().updateCount());

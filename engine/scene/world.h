@@ -14,6 +14,7 @@
 
 #include "log/log.h"
 #include "scene/object.h"
+#include "scene/singletons.h"
 #include "time/routines.h"
 #include "time/time.h"
 
@@ -23,18 +24,18 @@ class Resources;
 
 // Stages of a frame at which engine services run (see World::Frame).
 enum class Stage {
-    Input,        // 1. poll input
-    FixedStep,    // 2. once per physics step, after the components' FixedUpdate
-    Tweens,       // 6.
-    Animation,    // 8. animators, then
-    Cameras,      //    virtual cameras
-    Render,       // 9.
-    EndOfFrame,   // 10. after deferred destroys
+    Input,       // 1. poll input
+    FixedStep,   // 2. once per physics step, after the components' FixedUpdate
+    Tweens,      // 6.
+    Animation,   // 8. animators, then
+    Cameras,     //    virtual cameras
+    Render,      // 9.
+    EndOfFrame,  // 10. after deferred destroys
 };
 
 // An engine service that takes part in the frame (physics, tweens, audio ...).
 class System {
-public:
+  public:
     virtual ~System() = default;
     virtual void Run(Stage stage, World& world) = 0;
 };
@@ -46,7 +47,7 @@ struct WorldOptions {
 };
 
 class World {
-public:
+  public:
     explicit World(WorldOptions options = {});
     ~World();
     World(const World&) = delete;
@@ -58,6 +59,9 @@ public:
     Routines& routines() { return routines_; }
     Log& log() { return log_; }
     TypeRegistry& types() { return types_; }
+    // The scene singletons (one of each kind, first come first served).
+    Singletons& singletons() { return singletons_; }
+    const Singletons& singletons() const { return singletons_; }
     Resources& resources() { return *resources_; }
     std::mt19937& rng() { return rng_; }
     // Uniform in [min, max) (floats) like the engine's random range.
@@ -103,8 +107,8 @@ public:
     // inside the copied tree point at the copy. The new components wake
     // before this returns, in execution order.
     Object* Instantiate(const Object& original, Object* parent = nullptr);
-    Object* Instantiate(const Object& original, const glm::vec3& position, const glm::quat& rotation,
-                        Object* parent = nullptr);
+    Object* Instantiate(const Object& original, const glm::vec3& position,
+                        const glm::quat& rotation, Object* parent = nullptr);
     template <class T>
     T* Instantiate(const T& original, Object* parent = nullptr);
     // A template (resource) object: built off-scene, never wakes.
@@ -158,7 +162,7 @@ public:
     // Number of components whose Update runs (for benchmarks and tests).
     size_t updateCount() const { return updaters_.size(); }
 
-private:
+  private:
     friend class Object;
     friend class Component;
     void Register(Component* c);  // called when a component joins the scene
@@ -181,6 +185,7 @@ private:
     Time time_;
     Routines routines_;
     Log log_;
+    Singletons singletons_{log_};
     TypeRegistry types_;
     std::unique_ptr<Resources> resources_;
     std::mt19937 rng_;

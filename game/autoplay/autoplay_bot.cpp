@@ -91,7 +91,7 @@ void AutoplayBot::Drive() {
 
 void AutoplayBot::DriveFrame() {
     if (StepTap()) return;
-    Game* g = Game::instance();
+    Game* g = Game::instance(world());
     if (!g) return;
     const int state = int(g->state());
     stateFrames_ = state == lastState_ ? stateFrames_ + 1 : 0;
@@ -106,7 +106,7 @@ void AutoplayBot::DriveFrame() {
 
 void AutoplayBot::DriveMenus() {
     if (stateFrames_ < kMenuReadFrames) return;
-    Game* g = Game::instance();
+    Game* g = Game::instance(world());
     eng::Button* b = nullptr;
     switch (g->state()) {
         case Game::States::Home:
@@ -165,7 +165,7 @@ void AutoplayBot::DriveConsole() {
     SetHold(Hold::Skill1, false);
     SetHold(Hold::Skill2, false);
     PlayerTPS* p = player();
-    Game* g = Game::instance();
+    Game* g = Game::instance(world());
     BaseShip* ship = g ? g->baseShip() : nullptr;
     BaseShipConsole* console = ship ? ship->ConsoleChangeMap() : nullptr;
     StatePlayerManager* states = p ? p->playerStateManager() : nullptr;
@@ -255,7 +255,7 @@ void AutoplayBot::Fight(Damageable& target) {
 void AutoplayBot::FireSkills(const Damageable& target, bool inRange) {
     PlayerTPS* p = player();
     SkillManager* skills = p ? p->skillManager() : nullptr;
-    TargetLockManager* lock = TargetLockManager::Instance();
+    TargetLockManager* lock = TargetLockManager::Instance(world());
     const bool aimed = inRange && lock && lock->target();
     sightless_ = aimed && TargetDamageable(lock->target()) == &target ? 0 : sightless_ + 1;
     if (skillHeld_ > 0) {
@@ -328,7 +328,7 @@ void AutoplayBot::Look(const glm::vec3& direction) {
         stroke_ = 0;
         return;
     }
-    JoystickManagerTPS* joysticks = JoystickManagerTPS::Instance();
+    JoystickManagerTPS* joysticks = JoystickManagerTPS::Instance(world());
     eng::SwipeArea* area = joysticks ? joysticks->cameraSwipeArea.get() : nullptr;
     eng::Canvas* canvas = area ? eng::RootCanvasOf(area->gameObject()) : nullptr;
     const float scale = canvas ? canvas->scaleFactor() : 1.f;

@@ -19,12 +19,13 @@ void BaseShip::Reflect(eng::Fields<BaseShip>& f) {
 void BaseShip::Awake() {
     KSBehaviour::Awake();
     UpdateBaseContent();
-    if (Game* g = Game::instance()) _resetListener = g->onReset.AddListener([this] { OnGameManagerReset(); });
+    if (Game* g = Game::instance(world()))
+        _resetListener = g->onReset.AddListener([this] { OnGameManagerReset(); });
 }
 
 void BaseShip::OnDestroy() {
     KSBehaviour::OnDestroy();
-    if (Game* g = Game::instance()) g->onReset.RemoveListener(_resetListener);
+    if (Game* g = Game::instance(world())) g->onReset.RemoveListener(_resetListener);
 }
 
 void BaseShip::SpawnShopNSkillBinding(bool enable) {

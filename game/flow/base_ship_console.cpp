@@ -14,8 +14,8 @@
 #include "ui/ui_map_completed.h"
 
 namespace {
-SoundManager* Sounds() {
-    KSManager* ks = KSBehaviour::ksManager();
+SoundManager* Sounds(const eng::World& world) {
+    KSManager* ks = KSBehaviour::ksManager(world);
     return ks ? ks->soundManager.get() : nullptr;
 }
 }  // namespace
@@ -32,7 +32,7 @@ void BaseShipConsole::OnDestroy() {
 }
 
 void BaseShipConsole::OnEnemyCountChange() {
-    Game* g = Game::instance();
+    Game* g = Game::instance(world());
     Map* map = g ? g->map() : nullptr;
     if (!map) return;
     if (map->currentEnemyCount() > 0) {
@@ -55,12 +55,12 @@ void BaseShipConsole::EnableConsole() {
     if (eng::Component* w = waypoint.get()) w->setEnabled(true);
     if (KSBehaviour* banner = _textLevelComplete.get()) banner->Display();
     for (float delay : {0.f, 0.25f, 0.5f})
-        InvokeCallback(delay, [] {
+        InvokeCallback(delay, [this] {
             KSManager* ks = ksManager();
             if (VibrationManager* v = ks ? ks->vibrationManager.get() : nullptr)
                 v->MediumImpact(0.03f, "");
         });
-    if (SoundManager* s = Sounds()) s->PlayEffect("Win1", 1, "", 0.03f);
+    if (SoundManager* s = Sounds(world())) s->PlayEffect("Win1", 1, "", 0.03f);
 }
 
 void BaseShipConsole::DisableConsole() {
@@ -101,7 +101,7 @@ void BaseShipConsole::OnTriggerExit(eng::Collider& other) {
 }
 
 void BaseShipConsole::OpenScreens() {
-    Game* g = Game::instance();
+    Game* g = Game::instance(world());
     Map* map = g ? g->map() : nullptr;
     PlayerTPS* p = player();
     // A body left lying in the console after a death opens nothing.
@@ -125,10 +125,10 @@ void BaseShipConsole::NextLevel() {
     if (ResourcesManager* rm = resourcesManager()) rm->mapLast.reset();
     if (KSManager* ks = ksManager()) ks->OnGameFinished(true, 0);
     if (DataManager* dm = dataManager()) dm->NextLevel();
-    if (Game* g = Game::instance()) g->Reset();
+    if (Game* g = Game::instance(world())) g->Reset();
     // The state stays Playing, so nothing else starts the new level's report:
     // without this only the first level of a session would ever be reported.
     if (KSManager* ks = ksManager(); ks && dataManager())
         ks->OnGameStarted(dataManager()->GetLevel());
-    if (SoundManager* s = Sounds()) s->PlayEffect("Win2", 1, "", 0.03f);
+    if (SoundManager* s = Sounds(world())) s->PlayEffect("Win2", 1, "", 0.03f);
 }

@@ -9,42 +9,44 @@
 #include "player/player_tps.h"
 #include "services/ks_manager.h"
 
-namespace {
-eng::Ref<Game>& InstanceSlot() {
-    static eng::Ref<Game> slot;
-    return slot;
-}
-}  // namespace
-
 std::string_view EnumName(Game::States s) {
     switch (s) {
-        case Game::States::None: return "None";
-        case Game::States::Home: return "Home";
-        case Game::States::Playing: return "Playing";
-        case Game::States::Lose: return "Lose";
-        case Game::States::Win: return "Win";
+        case Game::States::None:
+            return "None";
+        case Game::States::Home:
+            return "Home";
+        case Game::States::Playing:
+            return "Playing";
+        case Game::States::Lose:
+            return "Lose";
+        case Game::States::Win:
+            return "Win";
     }
     return "?";
 }
 
 void Game::Reflect(eng::Fields<Game>& f) {
-    f("menuGame", &Game::menuGame)("menuHome", &Game::menuHome)("menuLose", &Game::menuLose)("menuWin", &Game::menuWin)(
-        "playerSpawnPoint", &Game::playerSpawnPoint)("_baseShip", &Game::_baseShip);
+    f("menuGame", &Game::menuGame)("menuHome", &Game::menuHome)("menuLose", &Game::menuLose)(
+        "menuWin", &Game::menuWin)("playerSpawnPoint", &Game::playerSpawnPoint)("_baseShip",
+                                                                                &Game::_baseShip);
 }
 
-Game* Game::instance() { return InstanceSlot().get(); }
-void Game::setInstance(Game* g) { InstanceSlot() = eng::RefOf(g); }
+Game* Game::instance(const eng::World& w) {
+    // Game is the one GameFlow; the cast only guards a stand-in in tests.
+    return dynamic_cast<Game*>(game(w));
+}
+bool Game::setInstance(Game* g) {
+    return setGame(g);
+}
 
-void Game::setMap(Map* m) { _map = eng::RefOf(m); }
+void Game::setMap(Map* m) {
+    _map = eng::RefOf(m);
+}
 
 void Game::Awake() {
     KSBehaviour::Awake();
-    if (instance() && instance() != this) {
-        world().Destroy(this);
-        return;
-    }
-    setInstance(this);
-    setGame(this);
+    // The first Game keeps the slot; a second one goes away.
+    if (!setInstance(this)) world().Destroy(this);
 }
 
 void Game::Start() {

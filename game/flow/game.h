@@ -17,11 +17,12 @@ class BaseShip;
 
 class Game : public GameFlow {
     ENG_TYPE(Game, GameFlow)
-public:
+  public:
     int executionOrder() const override { return -2; }
 
-    static Game* instance();
-    static void setInstance(Game* g);
+    // The GAME slot of KSBehaviour.
+    static Game* instance(const eng::World& w);
+    static bool setInstance(Game* g);
 
     States state() const override { return _state; }
     void setState(States value) override;
@@ -56,7 +57,7 @@ public:
 
     static void Reflect(eng::Fields<Game>& f);
 
-private:
+  private:
     States _state = States::None;
     eng::Ref<Map> _map;
 };

@@ -46,7 +46,7 @@ void Map::Awake() {
 
 void Map::Start() {
     eng::Object* giver = _questGiverToMoveToTheBase.get();
-    Game* g = Game::instance();
+    Game* g = Game::instance(world());
     BaseShip* ship = g ? g->baseShip() : nullptr;
     eng::Object* spot = ship ? ship->questGiverPosition.get() : nullptr;
     if (giver && spot)

@@ -7,56 +7,78 @@
 #include "services/ks_manager.h"
 
 namespace {
-// The slots. Weak handles: a destroyed singleton reads as nothing.
-struct Slots {
-    eng::Ref<GameFlow> game;
-    eng::Ref<DataManager> dataManager;
-    eng::Ref<ResourcesManager> resourcesManager;
-    eng::Ref<KSManager> ksManager;
-    eng::Ref<PlayerTPS> player;
-    eng::Ref<CamTPS> cam;
-};
-Slots& S() {
-    static Slots s;
-    return s;
-}
+// The player and the camera are declared only: their slots go by name.
+constexpr std::string_view kPlayerSlot = "PlayerTPS";
+constexpr std::string_view kCamSlot = "CamTPS";
 }  // namespace
 
-GameFlow* KSBehaviour::game() { return S().game.get(); }
-void KSBehaviour::setGame(GameFlow* g) { S().game = eng::RefOf(g); }
-DataManager* KSBehaviour::dataManager() { return S().dataManager.get(); }
-void KSBehaviour::setDataManager(DataManager* d) { S().dataManager = eng::RefOf(d); }
-ResourcesManager* KSBehaviour::resourcesManager() { return S().resourcesManager.get(); }
-void KSBehaviour::setResourcesManager(ResourcesManager* r) { S().resourcesManager = eng::RefOf(r); }
-KSManager* KSBehaviour::ksManager() { return S().ksManager.get(); }
-PlayerTPS* KSBehaviour::player() { return S().player.get(); }
-void KSBehaviour::setPlayer(eng::Ref<PlayerTPS> p) { S().player = std::move(p); }
-void KSBehaviour::setCam(eng::Ref<CamTPS> c) { S().cam = std::move(c); }
-CamTPS* KSBehaviour::cam() { return S().cam.get(); }
-
-void KSBehaviour::Awake() {
-    if (!S().ksManager) S().ksManager = eng::RefOf(KSManager::instance());
+GameFlow* KSBehaviour::game(const eng::World& w) {
+    return w.singletons().Get<GameFlow>();
+}
+DataManager* KSBehaviour::dataManager(const eng::World& w) {
+    return w.singletons().Get<DataManager>();
+}
+ResourcesManager* KSBehaviour::resourcesManager(const eng::World& w) {
+    return w.singletons().Get<ResourcesManager>();
+}
+KSManager* KSBehaviour::ksManager(const eng::World& w) {
+    return w.singletons().Get<KSManager>();
+}
+PlayerTPS* KSBehaviour::player(const eng::World& w) {
+    return w.singletons().Get<PlayerTPS>(kPlayerSlot);
+}
+CamTPS* KSBehaviour::cam(const eng::World& w) {
+    return w.singletons().Get<CamTPS>(kCamSlot);
 }
 
-void KSBehaviour::OnApplicationQuit() { isQuitting = true; }
+bool KSBehaviour::setGame(GameFlow* g) {
+    return g && g->world().singletons().Claim(g);
+}
+bool KSBehaviour::setDataManager(DataManager* d) {
+    return d && d->world().singletons().Claim(d);
+}
+bool KSBehaviour::setResourcesManager(ResourcesManager* r) {
+    return r && r->world().singletons().Claim(r);
+}
+bool KSBehaviour::setPlayer(const eng::Ref<PlayerTPS>& p) const {
+    return world().singletons().Claim(kPlayerSlot, p);
+}
+bool KSBehaviour::setCam(const eng::Ref<CamTPS>& c) const {
+    return world().singletons().Claim(kCamSlot, c);
+}
+
+void KSBehaviour::Awake() {}
+
+void KSBehaviour::OnApplicationQuit() {
+    isQuitting = true;
+}
 
 void KSBehaviour::OnDestroy() {
     if (!isQuitting && !world().quitting()) OnDestroyNotQuitting();
 }
 
-void KSBehaviour::Display() { gameObject().SetActive(true); }
-void KSBehaviour::Hide() { gameObject().SetActive(false); }
+void KSBehaviour::Display() {
+    gameObject().SetActive(true);
+}
+void KSBehaviour::Hide() {
+    gameObject().SetActive(false);
+}
 
-eng::RoutineId KSBehaviour::InvokeCallback(float delay, std::function<void()> action, bool unscaledTime) {
+eng::RoutineId KSBehaviour::InvokeCallback(float delay, std::function<void()> action,
+                                           bool unscaledTime) {
     return world().routines().Invoke(this, delay, std::move(action), unscaledTime);
 }
 
-eng::RoutineId KSBehaviour::InvokeCallbackRepeating(float delay, float repeatRate, std::function<void()> action,
+eng::RoutineId KSBehaviour::InvokeCallbackRepeating(float delay, float repeatRate,
+                                                    std::function<void()> action,
                                                     bool unscaledTime) {
-    return world().routines().InvokeRepeating(this, delay, repeatRate, std::move(action), unscaledTime);
+    return world().routines().InvokeRepeating(this, delay, repeatRate, std::move(action),
+                                              unscaledTime);
 }
 
-void KSBehaviour::StopCallback(eng::RoutineId id) { world().routines().Stop(id); }
+void KSBehaviour::StopCallback(eng::RoutineId id) {
+    world().routines().Stop(id);
+}
 
 float KSBehaviour::ScreenScaleW() const {
     auto* in = world().Get<eng::Input>();
@@ -67,16 +89,23 @@ float KSBehaviour::ScreenScaleH() const {
     return (in ? float(in->screenHeight) : 2688.f) / 2688.f;
 }
 
-bool KSBehaviour::IsTestBuild() { return KSManager::IsTestBuild(); }
-
-void KSBehaviour::Log(eng::LogLevel level, std::string_view message) {
-    KSManager* ks = KSManager::instance();
-    if (!ks || !IsTestBuild()) return;
-    ks->world().log().Write(level, {}, message);
+bool KSBehaviour::IsTestBuild(const eng::World& w) {
+    return KSManager::IsTestBuild(w);
 }
-void KSBehaviour::DebugLog(std::string_view m) { Log(eng::LogLevel::Info, m); }
-void KSBehaviour::DebugLogWarning(std::string_view m) { Log(eng::LogLevel::Warning, m); }
-void KSBehaviour::DebugLogError(std::string_view m) { Log(eng::LogLevel::Error, m); }
+
+void KSBehaviour::Log(eng::LogLevel level, std::string_view message) const {
+    if (!IsTestBuild()) return;
+    world().log().Write(level, {}, message);
+}
+void KSBehaviour::DebugLog(std::string_view m) const {
+    Log(eng::LogLevel::Info, m);
+}
+void KSBehaviour::DebugLogWarning(std::string_view m) const {
+    Log(eng::LogLevel::Warning, m);
+}
+void KSBehaviour::DebugLogError(std::string_view m) const {
+    Log(eng::LogLevel::Error, m);
+}
 
 void KSBehaviour::OpenKeyboard(std::function<void(const std::string&)> action, std::string text) {
     // The platform keyboard arrives with the desktop front end; until then the

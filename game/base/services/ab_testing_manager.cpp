@@ -57,7 +57,8 @@ const std::string& ABTestingManager::GetPlayerSample() {
             data->SetPlayerSample(PickSample(GetSampleList(), world().RandomRange(0.f, 1.f)));
         sample = data->GetPlayerSample();
     }
-    if (KSManager::IsTestBuild() && ks && ks->ksConfig && !ks->ksConfig->ABForcedSample.empty())
+    if (KSManager::IsTestBuild(world()) && ks && ks->ksConfig &&
+        !ks->ksConfig->ABForcedSample.empty())
         sample = GetSampleName(ks->ksConfig->ABForcedSample);
     _sample = std::move(sample);
     return *_sample;

@@ -1,8 +1,9 @@
 #include "services/base_manager.h"
 
-eng::Ref<KSManager>& BaseManager::KSMANAGER() {
-    static eng::Ref<KSManager> slot;
-    return slot;
+#include "services/ks_manager.h"
+
+eng::Ref<KSManager> BaseManager::KSMANAGER() const {
+    return eng::RefOf(KSManager::instance(world()));
 }
 
 void BaseManager::Log(eng::LogLevel level, std::string_view message) const {

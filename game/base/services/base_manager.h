@@ -12,8 +12,8 @@ class KSManager;
 class BaseManager : public KSBehaviour {
     ENG_TYPE(BaseManager, KSBehaviour)
   public:
-    // The live facade (a weak handle: reads as nothing once it is gone).
-    static eng::Ref<KSManager>& KSMANAGER();
+    // The live facade of this world (a weak handle: nothing once it is gone).
+    eng::Ref<KSManager> KSMANAGER() const;
 
   protected:
     // The managers print through their own world whenever it is a developer

@@ -7,7 +7,7 @@
 
 void KSDataManager::Awake() {
     ADataManager::Awake();
-    if (KSManager* ks = BaseManager::KSMANAGER().get()) ks->dataManager = eng::RefOf(this);
+    if (KSManager* ks = KSManager::instance(world())) ks->dataManager = eng::RefOf(this);
     // The first launch's time; later launches keep it.
     if (!HasKey(TIMESTAMP)) SetInt(TIMESTAMP, GetTimestamp());
 }
@@ -43,7 +43,7 @@ void KSDataManager::IncrementLevelPlayed(bool win) {
 void KSDataManager::CheckMmpEvent(int value, std::span<const int> milestones,
                                   std::string_view endString) {
     if (std::find(milestones.begin(), milestones.end(), value) == milestones.end()) return;
-    KSManager* ks = BaseManager::KSMANAGER().get();
+    KSManager* ks = KSManager::instance(world());
     if (MmpManager* mmp = ks ? ks->mmpManager.get() : nullptr)
         mmp->SendEvent(std::to_string(value) + std::string(endString));
 }

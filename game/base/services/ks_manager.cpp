@@ -1,29 +1,21 @@
 #include "services/ks_manager.h"
 
-eng::Ref<KSManager>& KSManager::InstanceSlot() {
-    static eng::Ref<KSManager> slot;
-    return slot;
+KSManager* KSManager::instance(const eng::World& world) {
+    return world.singletons().Get<KSManager>();
 }
 
-KSManager* KSManager::instance() {
-    return InstanceSlot().get();
-}
-
-bool KSManager::IsTestBuild() {
-    KSManager* ks = instance();
-    return ks && ks->world().options().devBuild;
+bool KSManager::IsTestBuild(const eng::World& world) {
+    return instance(world) && world.options().devBuild;
 }
 
 void KSManager::Awake() {
-    if (KSManager* live = instance(); live && live != this) {
+    if (!world().singletons().Claim(this)) {
         // A second copy: its managers never wake, the live kit stays.
         world().Destroy(&gameObject());
         return;
     }
-    InstanceSlot() = eng::RefOf(this);
-    KSMANAGER() = eng::RefOf(this);
     world().DontDestroyOnLoad(&gameObject());
-    if (!IsTestBuild() && ksConfig) {
+    if (!IsTestBuild(world()) && ksConfig) {
         ksConfig->activeLogs = 0;
         ksConfig->ABDebugLog = false;
     }

@@ -25,10 +25,10 @@ class KSManager : public BaseManager {
     static constexpr const char* VERSION = "0.1.0";
     static constexpr int kAttributionLaunch = 20;
 
-    // The one live facade (a weak handle: nothing once it is destroyed).
-    static KSManager* instance();
-    // Editor or developer build: the World of the live facade has devBuild set.
-    static bool IsTestBuild();
+    // The live facade of `world` (the KSMANAGER slot): nothing once destroyed.
+    static KSManager* instance(const eng::World& world);
+    // Editor or developer build: a facade lives and the World has devBuild set.
+    static bool IsTestBuild(const eng::World& world);
 
     int executionOrder() const override { return -20; }
 
@@ -64,7 +64,4 @@ class KSManager : public BaseManager {
     int GetPlayerLaunchCount() const;
 
     static void Reflect(eng::Fields<KSManager>& f) { f("ksConfig", &KSManager::ksConfig); }
-
-  private:
-    static eng::Ref<KSManager>& InstanceSlot();
 };

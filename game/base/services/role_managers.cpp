@@ -6,7 +6,7 @@
 namespace {
 template <class M>
 void Register(eng::Ref<M> KSManager::*field, M* self) {
-    if (KSManager* ks = BaseManager::KSMANAGER().get()) ks->*field = eng::RefOf(self);
+    if (KSManager* ks = self->KSMANAGER().get()) ks->*field = eng::RefOf(self);
 }
 }  // namespace
 

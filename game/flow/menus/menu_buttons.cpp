@@ -7,8 +7,8 @@
 #include "scene/object.h"
 #include "ui/button.h"
 
-eng::Button* MenuButtonNamed(eng::World&, std::string_view name) {
-    Game* g = Game::instance();
+eng::Button* MenuButtonNamed(eng::World& world, std::string_view name) {
+    Game* g = Game::instance(world);
     if (!g) return nullptr;
     auto get = [](auto& menu, auto field) -> eng::Button* {
         auto* m = menu.get();

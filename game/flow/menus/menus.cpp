@@ -7,18 +7,18 @@
 
 namespace {
 // Transitions from the menus pass through the interstitial step of the ads pacing.
-void ThroughInterstitial(std::function<void()> then) {
-    KSManager* ks = KSBehaviour::ksManager();
+void ThroughInterstitial(const eng::World& world, std::function<void()> then) {
+    KSManager* ks = KSBehaviour::ksManager(world);
     if (ks && ks->adsManager)
         ks->adsManager->ShowInterstitial(std::move(then), -1, false);
     else
         then();
 }
-void GoTo(Game::States s) {
-    if (Game* g = Game::instance()) g->setState(s);
+void GoTo(const eng::World& world, Game::States s) {
+    if (Game* g = Game::instance(world)) g->setState(s);
 }
 void OpenSettings(eng::World& world) {
-    KSManager* ks = KSBehaviour::ksManager();
+    KSManager* ks = KSBehaviour::ksManager(world);
     if (ks && ks->settingManager) ks->settingManager->Show();
     if (UISettings* panel = UISettings::Find(world)) panel->Show(true);
 }
@@ -42,7 +42,7 @@ void MenuHome::OnDestroy() {
 }
 
 void MenuHome::Update() {
-    GoTo(Game::States::Playing);
+    GoTo(world(), Game::States::Playing);
 }
 
 void MenuHome::LateUpdate() {
@@ -53,7 +53,7 @@ void MenuHome::LateUpdate() {
 }
 
 void MenuHome::OnPlay() {
-    ThroughInterstitial([] { GoTo(Game::States::Playing); });
+    ThroughInterstitial(world(), [w = &world()] { GoTo(*w, Game::States::Playing); });
 }
 void MenuHome::OnSettings() {
     OpenSettings(world());
@@ -69,7 +69,7 @@ void MenuGame::OnDestroy() {
     KSBehaviour::OnDestroy();
 }
 void MenuGame::OnBack() {
-    ThroughInterstitial([] { GoTo(Game::States::Home); });
+    ThroughInterstitial(world(), [w = &world()] { GoTo(*w, Game::States::Home); });
 }
 void MenuGame::OnSettings() {
     OpenSettings(world());
@@ -87,7 +87,7 @@ void MenuLose::Update() {
     if (keys && keys->GetKeyDown("Return")) OnRetry();
 }
 void MenuLose::OnRetry() {
-    ThroughInterstitial([] { GoTo(Game::States::Home); });
+    ThroughInterstitial(world(), [w = &world()] { GoTo(*w, Game::States::Home); });
 }
 
 void MenuWin::Start() {
@@ -98,5 +98,5 @@ void MenuWin::OnDestroy() {
     KSBehaviour::OnDestroy();
 }
 void MenuWin::OnNext() {
-    ThroughInterstitial([] { GoTo(Game::States::Home); });
+    ThroughInterstitial(world(), [w = &world()] { GoTo(*w, Game::States::Home); });
 }

@@ -9,8 +9,8 @@
 #include "ui/text.h"
 
 namespace {
-KSDataManager* Settings() {
-    KSManager* ks = KSBehaviour::ksManager();
+KSDataManager* Settings(const eng::World& world) {
+    KSManager* ks = KSBehaviour::ksManager(world);
     return ks ? ks->dataManager.get() : nullptr;
 }
 // The label under a toggle, "NAME: ON" or "NAME: OFF".
@@ -33,11 +33,11 @@ void UISettings::Awake() {
         if (eng::Button* button = b.get()) button->onClick.AddListener(f, this);
     };
     on(bSound, [this] {
-        if (KSDataManager* s = Settings()) s->ToggleSoundEffect();
+        if (KSDataManager* s = Settings(world())) s->ToggleSoundEffect();
         Refresh();
     });
     on(bMusic, [this] {
-        KSDataManager* s = Settings();
+        KSDataManager* s = Settings(world());
         if (!s) return;
         s->ToggleSoundMusic();
         KSManager* ks = ksManager();
@@ -50,7 +50,7 @@ void UISettings::Awake() {
         Refresh();
     });
     on(bHaptics, [this] {
-        if (KSDataManager* s = Settings()) s->ToggleVibration();
+        if (KSDataManager* s = Settings(world())) s->ToggleVibration();
         Refresh();
     });
     on(bClose, [this] { Show(false); });
@@ -90,7 +90,7 @@ void UISettings::Show(bool value) {
 }
 
 void UISettings::Refresh() {
-    const KSDataManager* s = Settings();
+    const KSDataManager* s = Settings(world());
     if (!s) return;
     Label(bSound, "SOUND", s->GetSoundEffect());
     Label(bMusic, "MUSIC", s->GetSoundMusic());

@@ -114,7 +114,7 @@ eng::Object* ArmorSetter::SetPartArmorToBones(const ArmorSuitData& armorData) {
 }
 
 void ArmorSetter::SetPartArmorToBones(ArmorSuit& armorSuit) {
-    InvokeCallback(SOUND_DELAY, [] {
+    InvokeCallback(SOUND_DELAY, [this] {
         KSManager* ks = ksManager();
         if (SoundManager* s = ks ? ks->soundManager.get() : nullptr)
             s->PlayEffect("SuitBuild", 1, "", 0.03f);
@@ -137,12 +137,13 @@ void ArmorSetter::SetPartArmorToBones(ArmorSuit& armorSuit) {
         piece->transform().Rotate(eng::QuatToEuler(RandomRotation()));
         const float flightTime = world().RandomRange(MIN_FLIGHT_TIME, MAX_FLIGHT_TIME);
         eng::Ref<eng::Object> trailRef = eng::RefOf(trail);
-        auto flight = StartFlight(piece->transform(), *bone, flightTime, 0, [trailRef] {
-            if (eng::Object* t = trailRef.get()) StopTrail(*t);
-            KSManager* ks = ksManager();
-            if (VibrationManager* v = ks ? ks->vibrationManager.get() : nullptr)
-                v->LightImpact(0.03f, "");
-        });
+        auto flight =
+            StartFlight(piece->transform(), *bone, flightTime, 0, [w = &world(), trailRef] {
+                if (eng::Object* t = trailRef.get()) StopTrail(*t);
+                KSManager* ks = ksManager(*w);
+                if (VibrationManager* v = ks ? ks->vibrationManager.get() : nullptr)
+                    v->LightImpact(0.03f, "");
+            });
         flight->trail = trailRef;
     }
     // Every piece has left it by then.

@@ -2,6 +2,7 @@
 
 #include "armor/armor_suit.h"
 #include "core/data_manager.h"
+#include "services/ks_manager.h"
 
 ArmorSuit* ArmorSuitData::suit() const {
     return armorSuit ? armorSuit->GetComponent<ArmorSuit>() : nullptr;
@@ -11,16 +12,17 @@ std::string ArmorSuitData::UnlockKey() const {
     return std::string(ARMOR_KEY) + std::string(EnumName(armorType));
 }
 
-bool ArmorSuitData::GetArmorUnlocked() const {
-    DataManager* data = KSBehaviour::dataManager();
+bool ArmorSuitData::GetArmorUnlocked(const eng::World& world) const {
+    DataManager* data = KSBehaviour::dataManager(world);
     return data && data->GetBool(UnlockKey(), false);
 }
 
-void ArmorSuitData::SetArmorUnlocked(bool isUnlocked) const {
-    DataManager* data = KSBehaviour::dataManager();
+void ArmorSuitData::SetArmorUnlocked(const eng::World& world, bool isUnlocked) const {
+    DataManager* data = KSBehaviour::dataManager(world);
     if (!data) {
-        KSBehaviour::DebugLogWarning("[ArmorSuitData] No save data: " + UnlockKey() +
-                                     " not written");
+        if (KSManager* ks = KSBehaviour::ksManager(world); ks && KSBehaviour::IsTestBuild(world))
+            ks->world().log().Warning("[ArmorSuitData] No save data: " + UnlockKey() +
+                                      " not written");
         return;
     }
     data->SetBool(UnlockKey(), armorType == ArmorSuitType::None ? true : isUnlocked);

@@ -29,12 +29,14 @@ class ArmorSuitData : public eng::Asset {
 
     // The store key of this kind's flag: "ARMOR" + the kind's name.
     std::string UnlockKey() const;
-    // False when the flag was never written (or there is no save data).
-    bool GetArmorUnlocked() const;
+    // False when the flag was never written (or `world` has no save data).
+    bool GetArmorUnlocked(const eng::World& world) const;
     // The basic armor (kind None) always stores true.
-    void SetArmorUnlocked(bool isUnlocked) const;
-    bool isUnlocked() const { return GetArmorUnlocked(); }
-    void setIsUnlocked(bool value) const { SetArmorUnlocked(value); }
+    void SetArmorUnlocked(const eng::World& world, bool isUnlocked) const;
+    bool isUnlocked(const eng::World& world) const { return GetArmorUnlocked(world); }
+    void setIsUnlocked(const eng::World& world, bool value) const {
+        SetArmorUnlocked(world, value);
+    }
 
     static void Reflect(eng::Fields<ArmorSuitData>& f) {
         f("armorSuit", &ArmorSuitData::armorSuit)("armorType", &ArmorSuitData::armorType);

@@ -39,7 +39,7 @@ glm::vec2 CameraSwipeArea::input() const {
 
 void CameraSwipeArea::OnPointerDown() {
     isInputHeld = true;
-    TargetLockManager* lock = TargetLockManager::Instance();
+    TargetLockManager* lock = TargetLockManager::Instance(world());
     if (lock && lock->isLockMode())
         if (CamTPS* c = cam()) c->SetLockedCamera(nullptr);
 }
@@ -47,7 +47,7 @@ void CameraSwipeArea::OnPointerDown() {
 void CameraSwipeArea::OnPointerUp() {
     isInputHeld = false;
     timeSinceLastInput = world().time().time;
-    TargetLockManager* lock = TargetLockManager::Instance();
+    TargetLockManager* lock = TargetLockManager::Instance(world());
     if (lock && lock->isLockMode()) lock->SetLockTarget(lock->FindBestLockTarget());
 }
 
@@ -56,7 +56,7 @@ void CameraSwipeArea::OnDrag() {
 }
 
 CameraSwipeArea* CameraSwipeArea::Find(eng::World& world) {
-    if (JoystickManagerTPS* j = JoystickManagerTPS::Instance(); j && &j->world() == &world) {
+    if (JoystickManagerTPS* j = JoystickManagerTPS::Instance(world)) {
         if (eng::SwipeArea* a = j->cameraSwipeArea.get()) {
             eng::Object& o = a->gameObject();
             if (auto* c = o.GetComponent<CameraSwipeArea>()) return c;

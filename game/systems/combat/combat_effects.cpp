@@ -7,8 +7,8 @@
 #include "render/particle_system.h"
 
 namespace CombatEffects {
-eng::Object* CurrentMapObject() {
-    GameFlow* g = KSBehaviour::game();
+eng::Object* CurrentMapObject(const eng::World& world) {
+    GameFlow* g = KSBehaviour::game(world);
     EnemyRoster* map = g ? g->enemyRoster() : nullptr;
     return map ? &map->mapObject() : nullptr;
 }

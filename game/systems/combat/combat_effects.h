@@ -5,11 +5,12 @@
 namespace eng {
 class Object;
 class ParticleSystem;
+class World;
 }  // namespace eng
 
 namespace CombatEffects {
 // The current map's object, or none outside a level.
-eng::Object* CurrentMapObject();
+eng::Object* CurrentMapObject(const eng::World& world);
 // Moves the effect under `parent` (a root when none), plays it when `play`,
 // and destroys it once its last particle is over.
 void Release(eng::ParticleSystem& vfx, eng::Object* parent, bool play);

@@ -12,7 +12,7 @@ namespace CombatSounds {
 // Volume 1, a pitch drawn uniformly in [0.8, 1.2]. Nothing for an empty name.
 void PlayVaried(eng::World& world, const std::string& name);
 // Volume 1, pitch 1, looping until Stop.
-void PlayLoop(const std::string& name);
-void Stop(const std::string& name);
-void LightImpact();
+void PlayLoop(const eng::World& world, const std::string& name);
+void Stop(const eng::World& world, const std::string& name);
+void LightImpact(const eng::World& world);
 }  // namespace CombatSounds

@@ -13,7 +13,7 @@ void DamageZone::Awake() {
         _explosionVFX = eng::RefOf(gameObject().GetComponentInChildren<eng::ParticleSystem>());
     // The effect plays out under the map after the zone is gone.
     if (auto* vfx = _explosionVFX.get())
-        CombatEffects::Release(*vfx, CombatEffects::CurrentMapObject(), false);
+        CombatEffects::Release(*vfx, CombatEffects::CurrentMapObject(world()), false);
 }
 
 void DamageZone::Setup(float damage, float lifeSpan, float radius, Damageable* owner) {

@@ -13,7 +13,7 @@ void Destroyable::OnCollisionEnter(const eng::Collision& collision) {
         (other && other->CompareTag("Player")) ||
         (collision.rigidbody && collision.rigidbody->gameObject().CompareTag("Player"));
     if (!isPlayer || destroying()) return;
-    const IPlayerCombatState* state = PlayerCombat::State();
+    const IPlayerCombatState* state = PlayerCombat::State(world());
     if (state && state->IsInFastFlight()) DestroyItself();
 }
 
@@ -21,6 +21,6 @@ void Destroyable::DestroyItself() {
     if (gameObject().destroying()) return;
     CombatSounds::PlayVaried(world(), _destroySFXName);
     if (auto* vfx = _gibletsVFX.get())
-        CombatEffects::Release(*vfx, CombatEffects::CurrentMapObject(), true);
+        CombatEffects::Release(*vfx, CombatEffects::CurrentMapObject(world()), true);
     world().Destroy(&gameObject());
 }

@@ -93,7 +93,7 @@ void Missile::OrientTowardDir(const glm::vec3& direction, float rotSpeed) {
 void Missile::ComputeTarget() {
     if (FiredByEnemy()) {
         Damageable* aim = _shooterTarget.get();
-        if (!aim) aim = PlayerCombat::Body();
+        if (!aim) aim = PlayerCombat::Body(world());
         _target = eng::RefOf(Hunts(aim) ? aim : nullptr);
         return;
     }
@@ -101,7 +101,7 @@ void Missile::ComputeTarget() {
     std::vector<Damageable*> candidates;
     if (EnemyRoster* map = g ? g->enemyRoster() : nullptr) {
         for (auto& ref : map->listEnemies()) candidates.push_back(ref.get());
-    } else if (TargetLockManager* lock = TargetLockManager::Instance()) {
+    } else if (TargetLockManager* lock = TargetLockManager::Instance(world())) {
         // A scene without a map (the sandbox): what the aim may pick is what
         // there is to hit.
         for (const LockableRef& ref : lock->potentialTargets())

@@ -6,11 +6,14 @@
 class Damageable;
 class IPlayerCombatState;
 class PetFollower;
+namespace eng {
+class World;
+}
 
 namespace PlayerCombat {
-// Both nothing without a player.
-Damageable* Body();
-const IPlayerCombatState* State();
+// Both nothing without a player in `world`.
+Damageable* Body(const eng::World& world);
+const IPlayerCombatState* State(const eng::World& world);
 // The companion drone that collects the drops.
-PetFollower* Pet();
+PetFollower* Pet(const eng::World& world);
 }  // namespace PlayerCombat

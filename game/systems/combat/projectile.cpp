@@ -16,7 +16,7 @@ float PlayerAttackMultiplier(const eng::Object& owner) {
     for (auto& c : owner.components())
         if (auto* s = dynamic_cast<const IPlayerCombatState*>(c.get()))
             return s->AttackMultiplierValue();
-    if (const IPlayerCombatState* s = PlayerCombat::State())
+    if (const IPlayerCombatState* s = PlayerCombat::State(owner.world()))
         return s->AttackMultiplierValue();
     return 1;
 }

@@ -8,13 +8,13 @@
 #include "scene/object.h"
 #include "services/ks_manager.h"
 
-SoundManager* MovementSounds() {
-    KSManager* ks = KSBehaviour::ksManager();
+SoundManager* MovementSounds(const eng::World& world) {
+    KSManager* ks = KSBehaviour::ksManager(world);
     return ks ? ks->soundManager.get() : nullptr;
 }
 
-VibrationManager* MovementHaptics() {
-    KSManager* ks = KSBehaviour::ksManager();
+VibrationManager* MovementHaptics(const eng::World& world) {
+    KSManager* ks = KSBehaviour::ksManager(world);
     return ks ? ks->vibrationManager.get() : nullptr;
 }
 
@@ -25,20 +25,20 @@ eng::Animator* PlayerAnimator(const PlayerTPS* player) {
     return player->gameObject().GetComponentInChildren<eng::Animator>();
 }
 
-PlayerCameraController* OrbitCameraController() {
-    CamTPS* cam = KSBehaviour::cam();
+PlayerCameraController* OrbitCameraController(const eng::World& world) {
+    CamTPS* cam = KSBehaviour::cam(world);
     return cam ? cam->playerCameraScript.get() : nullptr;
 }
 
-eng::VirtualCamera* OrbitVirtualCamera() {
-    CamTPS* cam = KSBehaviour::cam();
+eng::VirtualCamera* OrbitVirtualCamera(const eng::World& world) {
+    CamTPS* cam = KSBehaviour::cam(world);
     return cam ? cam->playerVCam.get() : nullptr;
 }
 
 CameraAxes EngineCameraAxes(eng::World& world) {
     CameraAxes axes;
     // The rig's engine camera when there is a rig (no scene search).
-    CamTPS* cam = KSBehaviour::cam();
+    CamTPS* cam = KSBehaviour::cam(world);
     eng::Camera* c = cam && cam->ksCamera ? cam->ksCamera.get() : eng::Camera::main(world);
     if (c) {
         axes.forward = c->transform().forward();

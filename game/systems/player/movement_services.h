@@ -15,13 +15,27 @@ class PlayerTPS;
 class SoundManager;
 class VibrationManager;
 
-SoundManager* MovementSounds();
-VibrationManager* MovementHaptics();
+// The kit and camera helpers of `world`; the pointer forms give nothing
+// without a world (a state not attached to a player).
+SoundManager* MovementSounds(const eng::World& world);
+inline SoundManager* MovementSounds(const eng::World* world) {
+    return world ? MovementSounds(*world) : nullptr;
+}
+VibrationManager* MovementHaptics(const eng::World& world);
+inline VibrationManager* MovementHaptics(const eng::World* world) {
+    return world ? MovementHaptics(*world) : nullptr;
+}
 // The animator of the player's body.
 eng::Animator* PlayerAnimator(const PlayerTPS* player);
 // The orbit camera's controller and virtual camera.
-PlayerCameraController* OrbitCameraController();
-eng::VirtualCamera* OrbitVirtualCamera();
+PlayerCameraController* OrbitCameraController(const eng::World& world);
+inline PlayerCameraController* OrbitCameraController(const eng::World* world) {
+    return world ? OrbitCameraController(*world) : nullptr;
+}
+eng::VirtualCamera* OrbitVirtualCamera(const eng::World& world);
+inline eng::VirtualCamera* OrbitVirtualCamera(const eng::World* world) {
+    return world ? OrbitVirtualCamera(*world) : nullptr;
+}
 
 // The engine camera's forward and up (world forward and up without one).
 struct CameraAxes {

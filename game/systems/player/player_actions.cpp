@@ -16,8 +16,8 @@ namespace {
 // With the HUD up, its button manager presses the buttons of the keys it
 // binds; reading those keys here as well would press twice (one Space would
 // take a hover straight to the turbo).
-bool HudReadsKey(std::string_view key) {
-    const ButtonManagerTPS* hud = ButtonManagerTPS::Instance();
+bool HudReadsKey(const eng::World& world, std::string_view key) {
+    const ButtonManagerTPS* hud = ButtonManagerTPS::Instance(world);
     return hud && hud->isActiveAndEnabled() &&
            std::any_of(kKeyBindings.begin(), kKeyBindings.end(),
                        [key](const KeyBinding& b) { return b.key == key; });
@@ -42,8 +42,8 @@ void PlayerActions::Update() {
     // The keyboard stands in for the on-screen buttons, shown only in play.
     GameFlow* g = game();
     if (g && g->state() != GameFlow::States::Playing && g->state() != GameFlow::States::Win) return;
-    auto pressed = [keys](std::string_view key) {
-        return keys->GetKeyDown(key) && !HudReadsKey(key);
+    auto pressed = [this, keys](std::string_view key) {
+        return keys->GetKeyDown(key) && !HudReadsKey(world(), key);
     };
     if (pressed("Space")) OnJumpPressed();
     if (pressed("Left Shift") || pressed("C")) OnCrouchPressed();

@@ -42,8 +42,8 @@ void PlayerAnimationEventsFunc::SpawnVFXLandImpact() {
         world().Instantiate(*vfxLandImpactTemplate, transform().position(), transform().rotation(),
                             g ? &g->gameObject() : nullptr);
     }
-    if (VibrationManager* h = MovementHaptics()) h->HeavyImpact(0.03f);
-    if (SoundManager* s = MovementSounds()) s->PlayEffect("Landing", 1.f, "", 0.03f);
+    if (VibrationManager* h = MovementHaptics(world())) h->HeavyImpact(0.03f);
+    if (SoundManager* s = MovementSounds(world())) s->PlayEffect("Landing", 1.f, "", 0.03f);
 }
 
 void PlayerAnimationEventsFunc::SwitchShootSide() {
@@ -58,7 +58,7 @@ void PlayerAnimationEventsFunc::StartSkill() {
 }
 
 void PlayerAnimationEventsFunc::PlayFootstep() {
-    if (SoundManager* s = MovementSounds())
+    if (SoundManager* s = MovementSounds(world()))
         s->PlayEffect(
             "Footstep_Concrete" + std::to_string(world().RandomRange(1, kFootstepVariants + 1)),
             0.5f, "", 0.03f);

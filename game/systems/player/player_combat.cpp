@@ -3,14 +3,14 @@
 #include "player/player_tps.h"
 
 namespace PlayerCombat {
-Damageable* Body() {
-    return KSBehaviour::player();
+Damageable* Body(const eng::World& world) {
+    return KSBehaviour::player(world);
 }
-const IPlayerCombatState* State() {
-    return KSBehaviour::player();
+const IPlayerCombatState* State(const eng::World& world) {
+    return KSBehaviour::player(world);
 }
-PetFollower* Pet() {
-    PlayerTPS* p = KSBehaviour::player();
+PetFollower* Pet(const eng::World& world) {
+    PlayerTPS* p = KSBehaviour::player(world);
     return p ? p->GetPetFollower() : nullptr;
 }
 }  // namespace PlayerCombat

@@ -8,20 +8,13 @@
 #include "scene/object.h"
 #include "skills/ui/ui_btn_skill_input.h"
 
-namespace {
-eng::Ref<PlayerInputs>& Slot() {
-    static eng::Ref<PlayerInputs> slot;
-    return slot;
-}
-}  // namespace
-
-PlayerInputs* PlayerInputs::Instance() {
-    return Slot().get();
+PlayerInputs* PlayerInputs::Instance(const eng::World& world) {
+    return world.singletons().Get<PlayerInputs>();
 }
 
 void PlayerInputs::Awake() {
     KSBehaviour::Awake();
-    Slot() = eng::RefOf(this);
+    world().singletons().Claim(this);
 }
 
 void PlayerInputs::Start() {
@@ -62,13 +55,13 @@ void PlayerInputs::ManageInputSkills() {
         if (m->HasRunningSkill()) return;
         const auto [slot, held] = _dictSkillsPressed[i];
         if (!held) continue;
-        TargetLockManager* lock = TargetLockManager::Instance();
+        TargetLockManager* lock = TargetLockManager::Instance(world());
         m->TryStartSkill(slot, lock ? TargetDamageable(lock->target()) : nullptr);
     }
 }
 
 void PlayerInputs::LinkFireButtons() {
-    ButtonManagerTPS* buttons = ButtonManagerTPS::Instance();
+    ButtonManagerTPS* buttons = ButtonManagerTPS::Instance(world());
     if (!buttons) return;
     SkillManager* m = PlayerSkillManager();
     for (HudButton kind : {HudButton::Attack, HudButton::Skill1, HudButton::Skill2}) {

@@ -16,8 +16,9 @@
 class PlayerInputs : public KSBehaviour, public IManagerSkillInput {
     ENG_TYPE(PlayerInputs, KSBehaviour)
   public:
-    // The live component: the last one to wake.
-    static PlayerInputs* Instance();
+    // The live component: the first one to wake (a later one is logged and
+    // does not take over).
+    static PlayerInputs* Instance(const eng::World& world);
 
     // The player's skill manager (none: the one on the player, else on this object).
     eng::Ref<SkillManager> skillManager;

@@ -16,8 +16,8 @@
 #include "ui/bezier_curve.h"
 
 namespace {
-void EnableControls(bool enabled) {
-    if (JoystickManagerTPS* j = JoystickManagerTPS::Instance()) j->SetControlsEnabled(enabled);
+void EnableControls(const eng::World& world, bool enabled) {
+    if (JoystickManagerTPS* j = JoystickManagerTPS::Instance(world)) j->SetControlsEnabled(enabled);
 }
 }  // namespace
 
@@ -31,7 +31,7 @@ void PlayerTPS::TeleportPlayerToBase() {
     // A flight already on its way starts again from here.
     CancelReturnFlight();
     _returning = true;
-    EnableControls(false);
+    EnableControls(world(), false);
     if (eng::CharacterMotor* m = characterMotor()) m->setEnabled(false);
 
     const glm::vec3 ship = g->ReturnFlightFacing();
@@ -39,7 +39,7 @@ void PlayerTPS::TeleportPlayerToBase() {
     // About the vertical axis only.
     if (glm::length(eng::Flatten(toShip)) > 1e-4f)
         transform().setRotation(eng::LookRotation(eng::Flatten(toShip)));
-    if (PlayerCameraController* c = OrbitCameraController()) c->SetForward(toShip);
+    if (PlayerCameraController* c = OrbitCameraController(world())) c->SetForward(toShip);
 
     eng::Ref<eng::Object> target = eng::RefOf(tp);
     _returnStep = InvokeCallback(kReturnFlightDelay, [this, target] {
@@ -69,7 +69,7 @@ void PlayerTPS::CancelReturnFlight() {
     _returnStep = 0;
     world().routines().Stop(_jumpRoutine);
     _jumpRoutine = 0;
-    EnableControls(true);
+    EnableControls(world(), true);
 }
 
 void PlayerTPS::FinishReturnFlight(const glm::vec3& destination) {
@@ -80,7 +80,7 @@ void PlayerTPS::FinishReturnFlight(const glm::vec3& destination) {
     } else {
         transform().setPosition(destination);
     }
-    EnableControls(true);
+    EnableControls(world(), true);
     if (StatePlayerManager* p = playerStateManager()) p->SetState(EPlayerState::Default);
     StateControllerManager* c = controllerStateManager();
     if (c) c->SetState(EControllerState::Default);

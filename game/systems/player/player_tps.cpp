@@ -165,7 +165,7 @@ void PlayerTPS::OnStatChange(StatType type) {
 }
 
 void PlayerTPS::VibrateOnTakeDamage() {
-    if (VibrationManager* h = MovementHaptics()) h->LightImpact(0.03f);
+    if (VibrationManager* h = MovementHaptics(world())) h->LightImpact(0.03f);
 }
 
 void PlayerTPS::Respawn(const glm::vec3& spawnLocation) {

@@ -21,7 +21,7 @@ void PlayerTPS::SaveSkillSlots() {
 
 void PlayerTPS::EquipSkillOf(ESkill skill, int slot) {
     SkillManager* s = skillManager();
-    SO_Skill* so = ManagerSkillData::GetSkillSO(skill);
+    SO_Skill* so = ManagerSkillData::GetSkillSO(world(), skill);
     if (s && so) s->EquipSkill(so, slot);
 }
 
@@ -49,13 +49,13 @@ void PlayerTPS::SaveModulesManager(int, ModuleType) {
 }
 
 void PlayerTPS::EquipSkill_DoubleShot() {
-    if (!ManagerSkillData::GetSkillSO(ESkill::PlasmaShoots)) return;
+    if (!ManagerSkillData::GetSkillSO(world(), ESkill::PlasmaShoots)) return;
     EquipSkillOf(ESkill::PlasmaShoots, 0);
     OnEquip_DoublePurple.Invoke();
 }
 
 void PlayerTPS::EquipSkill_MonumentalShot() {
-    if (!ManagerSkillData::GetSkillSO(ESkill::ChargedExplosiveShot)) return;
+    if (!ManagerSkillData::GetSkillSO(world(), ESkill::ChargedExplosiveShot)) return;
     EquipSkillOf(ESkill::ChargedExplosiveShot, 1);
     OnEquip_Monumental.Invoke();
 }

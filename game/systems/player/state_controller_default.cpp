@@ -51,7 +51,7 @@ bool StateController_Default::IsGrounded() const {
 
 void StateController_Default::OnEnterState() {
     _yVelocity = 0;
-    if (PlayerCameraController* c = OrbitCameraController()) c->SetCamDistance(4);
+    if (PlayerCameraController* c = OrbitCameraController(world())) c->SetCamDistance(4);
     if (PlayerTPS* p = player()) p->EnableVFXSoundBarrier(false);
 }
 
@@ -106,7 +106,7 @@ void StateController_Default::OnJumpInput() {
     if (IsGrounded()) {
         Jump();
         if (animator) animator->SetTrigger("Jump");
-        if (SoundManager* s = MovementSounds()) {
+        if (SoundManager* s = MovementSounds(world())) {
             eng::World* w = world();
             s->PlayEffect("Jump", 1.f, w ? w->RandomRange(0.8f, 1.2f) : 1.f, "", 0.03f);
         }

@@ -41,23 +41,24 @@ bool StateController_Fly::IsStableOnNormal(const glm::vec3& normal) const {
 
 void StateController_Fly::OnEnterState() {
     _currentVelocity = BodyRotation() * eng::kWorldUp;
-    CamTPS* cam = KSBehaviour::cam();
+    CamTPS* cam = (world() ? KSBehaviour::cam(*world()) : nullptr);
     if (cam) cam->CMShake(kShakeAmplitude, kShakeFrequency);
     if (eng::Animator* a = PlayerAnimator(player())) a->SetBool("IsFlying", true);
-    if (PlayerCameraController* c = OrbitCameraController()) c->SetCamDistance(kFlightCamDistance);
-    if (eng::VirtualCamera* v = OrbitVirtualCamera()) {
+    if (PlayerCameraController* c = OrbitCameraController(world()))
+        c->SetCamDistance(kFlightCamDistance);
+    if (eng::VirtualCamera* v = OrbitVirtualCamera(world())) {
         _fovOnEnter = v->lens.fieldOfView;
         v->lens.fieldOfView = kFlightFieldOfView;
     }
     _currentMoveSpeed = baseMoveSpeed;
-    if (VibrationManager* h = MovementHaptics()) h->LightImpact(0.03f);
+    if (VibrationManager* h = MovementHaptics(world())) h->LightImpact(0.03f);
     UpdateCurrentDesiredVelocity();
 }
 
 void StateController_Fly::OnExitState() {
-    if (CamTPS* cam = KSBehaviour::cam()) cam->CMShake(0, 0);
+    if (CamTPS* cam = (world() ? KSBehaviour::cam(*world()) : nullptr)) cam->CMShake(0, 0);
     if (eng::Animator* a = PlayerAnimator(player())) a->SetBool("IsFlying", false);
-    if (eng::VirtualCamera* v = OrbitVirtualCamera()) v->lens.fieldOfView = _fovOnEnter;
+    if (eng::VirtualCamera* v = OrbitVirtualCamera(world())) v->lens.fieldOfView = _fovOnEnter;
     if (PlayerTPS* p = player()) p->EnableVFXSoundBarrier(false);
 }
 

@@ -30,7 +30,7 @@ void StateController_StationnaryFly::Jump() {
 }
 
 void StateController_StationnaryFly::UpdateCurrentMoveSpeed() {
-    PlayerTPS* p = KSBehaviour::player();
+    PlayerTPS* p = (world() ? KSBehaviour::player(*world()) : nullptr);
     _currentMoveSpeed = baseMoveSpeed * (p ? p->playerStats.flySpeedMultiplier.Value() : 1.f);
 }
 
@@ -39,7 +39,7 @@ void StateController_StationnaryFly::OnAnyStatChange(StatType type) {
 }
 
 void StateController_StationnaryFly::OnEnterState() {
-    if (PlayerCameraController* c = OrbitCameraController()) c->SetCamDistance(6);
+    if (PlayerCameraController* c = OrbitCameraController(world())) c->SetCamDistance(6);
     UpdateCurrentMoveSpeed();
 }
 

@@ -16,13 +16,23 @@ float Pitch(const eng::Ref<PlayerTPS>& player, float min, float max) {
     return p ? p->world().RandomRange(min, max) : (min + max) * 0.5f;
 }
 
-void Thruster(float volume, float pitch) {
-    if (SoundManager* s = MovementSounds())
-        s->PlayEffect("Thruster", volume, pitch, true, "", 0.03f);
+// The kit's managers of the player's world (none without a player).
+SoundManager* Sounds(const eng::Ref<PlayerTPS>& player) {
+    PlayerTPS* p = player.get();
+    return p ? MovementSounds(p->world()) : nullptr;
 }
 
-void StopThruster() {
-    if (SoundManager* s = MovementSounds()) s->StopEffect("Thruster");
+VibrationManager* Haptics(const eng::Ref<PlayerTPS>& player) {
+    PlayerTPS* p = player.get();
+    return p ? MovementHaptics(p->world()) : nullptr;
+}
+
+void Thruster(const eng::Ref<PlayerTPS>& player, float volume, float pitch) {
+    if (SoundManager* s = Sounds(player)) s->PlayEffect("Thruster", volume, pitch, true, "", 0.03f);
+}
+
+void StopThruster(const eng::Ref<PlayerTPS>& player) {
+    if (SoundManager* s = Sounds(player)) s->StopEffect("Thruster");
 }
 
 StateController_Fly* FlightOf(StateControllerManager* controllers) {
@@ -48,7 +58,7 @@ void StatePlayer_StationnaryFly::OnEnterState() {
         if (eng::Animator* a = PlayerAnimator(playerTPS.get()))
             a->SetBool("IsStationnaryFlying", true);
         Boosters(true);
-        Thruster(0.5f, 0.75f);
+        Thruster(playerTPS, 0.5f, 0.75f);
         return;
     }
     if (StatePlayerManager* m = machine()) m->SetState(EPlayerState::Default);
@@ -59,12 +69,12 @@ void StatePlayer_StationnaryFly::OnExitState() {
     Boosters(false);
     if (eng::Animator* a = PlayerAnimator(playerTPS.get()))
         a->SetBool("IsStationnaryFlying", false);
-    StopThruster();
+    StopThruster(playerTPS);
 }
 
 void StatePlayer_StationnaryFly::OnInputJump() {
     if (StatePlayerManager* m = machine()) m->SetState(EPlayerState::Fly);
-    if (SoundManager* s = MovementSounds())
+    if (SoundManager* s = Sounds(playerTPS))
         s->PlayEffect("Turbo", 1.f, Pitch(playerTPS, 0.7f, 0.9f), "", 0.03f);
 }
 
@@ -94,13 +104,13 @@ void StatePlayer_Fly::OnEnterState() {
         fly->UpdateCurrentDesiredVelocity();
     }
     Boosters(true);
-    Thruster(0.8f, 1);
+    Thruster(playerTPS, 0.8f, 1);
     OnFly().Invoke();
 }
 
 void StatePlayer_Fly::OnExitState() {
     Boosters(false);
-    StopThruster();
+    StopThruster(playerTPS);
 }
 
 void StatePlayer_Fly::OnInputJump() {
@@ -126,16 +136,16 @@ void StatePlayer_FlyTurbo::OnEnterState() {
         p->PlayVFXBigSoundBarrier();
         p->EnableVFXSoundBarrier2(true);
     }
-    if (VibrationManager* h = MovementHaptics()) h->LightImpact(0.03f);
-    Thruster(1, 1.25f);
-    if (SoundManager* s = MovementSounds())
+    if (VibrationManager* h = Haptics(playerTPS)) h->LightImpact(0.03f);
+    Thruster(playerTPS, 1, 1.25f);
+    if (SoundManager* s = Sounds(playerTPS))
         s->PlayEffect("Turbo", 1.f, Pitch(playerTPS, 1.1f, 1.3f), "", 0.03f);
 }
 
 void StatePlayer_FlyTurbo::OnExitState() {
     Boosters(false);
     if (PlayerTPS* p = playerTPS.get()) p->EnableVFXSoundBarrier2(false);
-    StopThruster();
+    StopThruster(playerTPS);
 }
 
 void StatePlayer_FlyTurbo::OnInputCrouch() {

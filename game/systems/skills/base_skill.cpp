@@ -16,7 +16,7 @@ float BaseSkill::GetCooldownRatio() const {
 }
 
 void BaseSkill::Execute(const glm::vec3&, const glm::vec3&, Damageable*) {
-    CombatSounds::LightImpact();
+    CombatSounds::LightImpact(world());
     cooldownComponent.MarkAsUsed(Now());
 }
 

@@ -1,23 +1,16 @@
 #include "skills/manager_skill_data.h"
 
-namespace {
-eng::Ref<ManagerSkillData>& InstanceSlot() {
-    static eng::Ref<ManagerSkillData> slot;
-    return slot;
-}
-}  // namespace
-
-ManagerSkillData* ManagerSkillData::Instance() {
-    return InstanceSlot().get();
+ManagerSkillData* ManagerSkillData::Instance(const eng::World& world) {
+    return world.singletons().Get<ManagerSkillData>();
 }
 
 void ManagerSkillData::Awake() {
     KSBehaviour::Awake();
-    InstanceSlot() = eng::RefOf(this);
+    world().singletons().Claim(this);
 }
 
-SO_Skill* ManagerSkillData::GetSkillSO(ESkill skillEnum) {
-    ManagerSkillData* reg = Instance();
+SO_Skill* ManagerSkillData::GetSkillSO(eng::World& world, ESkill skillEnum) {
+    ManagerSkillData* reg = Instance(world);
     SO_Skill* found = nullptr;
     if (reg) {
         auto it = reg->dictSkills.find(skillEnum);
@@ -29,7 +22,7 @@ SO_Skill* ManagerSkillData::GetSkillSO(ESkill skillEnum) {
                              "'s dictionary ?";
     if (reg)
         reg->world().log().Warning(line);
-    else
-        DebugLogWarning(line);
+    else if (KSBehaviour::IsTestBuild(world))
+        world.log().Warning(line);
     return nullptr;
 }

@@ -18,9 +18,9 @@ class ManagerSkillData : public KSBehaviour {
     EngineSerializedDictionary<ESkill, std::shared_ptr<SO_Skill>> dictSkills;
 
     // The registry, or none before it wakes.
-    static ManagerSkillData* Instance();
+    static ManagerSkillData* Instance(const eng::World& world);
     // The definition, or none (with a warning naming the skill).
-    static SO_Skill* GetSkillSO(ESkill skillEnum);
+    static SO_Skill* GetSkillSO(eng::World& world, ESkill skillEnum);
 
     void Awake() override;
 

@@ -12,7 +12,7 @@ void Skill_ChargedShotStatic::Execute(const glm::vec3& originPos, const glm::vec
         eng::RefOf(projectileManager.Shoot(originPos, forward, TargetTransform(target), Owner()));
     const int id = ++_nextCharge;
     _charging.push_back({id, shot});
-    CombatSounds::PlayLoop(chargeSoundEffectName);
+    CombatSounds::PlayLoop(world(), chargeSoundEffectName);
     InvokeCallback(_timeToCharge, [this, id, shot] {
         std::erase_if(_charging, [id](const Charging& c) { return c.id == id; });
         Release(shot);
@@ -23,7 +23,7 @@ void Skill_ChargedShotStatic::Execute(const glm::vec3& originPos, const glm::vec
 void Skill_ChargedShotStatic::Release(const eng::Ref<Projectile>& shot) {
     // A shot that expired or hit something while charging only switches the sounds.
     if (Projectile* p = shot.get()) p->ApplyImpulse();
-    CombatSounds::Stop(chargeSoundEffectName);
+    CombatSounds::Stop(world(), chargeSoundEffectName);
     PlayShotSound();
 }
 
@@ -39,5 +39,5 @@ void Skill_ChargedShotStatic::DropCharging() {
     for (const Charging& c : _charging)
         if (Projectile* p = c.shot.get()) p->Discard();
     _charging.clear();
-    CombatSounds::Stop(chargeSoundEffectName);
+    CombatSounds::Stop(world(), chargeSoundEffectName);
 }

@@ -235,6 +235,7 @@ std::vector<ESkill> SkillManager::GetSave() const {
 void SkillManager::LoadSave(const std::vector<ESkill>& listSkill) {
     for (size_t i = 0; i < listSkill.size(); ++i) {
         if (listSkill[i] == ESkill::NONE) continue;
-        if (SO_Skill* so = ManagerSkillData::GetSkillSO(listSkill[i])) EquipSkill(so, int(i));
+        if (SO_Skill* so = ManagerSkillData::GetSkillSO(world(), listSkill[i]))
+            EquipSkill(so, int(i));
     }
 }

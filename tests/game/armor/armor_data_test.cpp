@@ -18,7 +18,7 @@ std::shared_ptr<ArmorSuitData> Kind(ArmorSuitType type) {
 
 TEST_F(Data, AFreshInstallReadsEveryKindLocked) {
     for (ArmorSuitType t : KSEnumExtensions::GetAllItems<ArmorSuitType>())
-        EXPECT_FALSE(Kind(t)->GetArmorUnlocked()) << EnumName(t);
+        EXPECT_FALSE(Kind(t)->GetArmorUnlocked(world())) << EnumName(t);
 }
 
 TEST_F(Data, TheFlagIsStoredPerKindAndTheBasicArmorAlwaysStoresTrue) {
@@ -38,13 +38,13 @@ TEST_F(Data, TheFlagIsStoredPerKindAndTheBasicArmorAlwaysStoresTrue) {
     };
     for (const Case& c : cases) {
         auto armor = Kind(c.type);
-        armor->SetArmorUnlocked(!c.written);
-        armor->setIsUnlocked(c.written);
+        armor->SetArmorUnlocked(world(), !c.written);
+        armor->setIsUnlocked(world(), c.written);
         EXPECT_EQ(armor->UnlockKey(), c.key);
-        EXPECT_EQ(armor->isUnlocked(), c.stored) << c.key << " written " << c.written;
+        EXPECT_EQ(armor->isUnlocked(world()), c.stored) << c.key << " written " << c.written;
         EXPECT_EQ(data->GetBool(c.key), c.stored) << c.key;
         // Another armor of the same kind shares the flag.
-        EXPECT_EQ(Kind(c.type)->GetArmorUnlocked(), c.stored) << c.key;
+        EXPECT_EQ(Kind(c.type)->GetArmorUnlocked(world()), c.stored) << c.key;
     }
 }
 
@@ -52,8 +52,8 @@ TEST_F(Data, WithoutSaveDataNothingIsStoredOrUnlocked) {
     world().Destroy(&data->gameObject());
     Frame();
     auto armor = Kind(ArmorSuitType::Attack);
-    armor->SetArmorUnlocked(true);
-    EXPECT_FALSE(armor->GetArmorUnlocked());
+    armor->SetArmorUnlocked(world(), true);
+    EXPECT_FALSE(armor->GetArmorUnlocked(world()));
 }
 
 // A suit root with one child per place, named after the place, plus strays.

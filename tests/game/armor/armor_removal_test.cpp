@@ -29,7 +29,7 @@ class Removal : public ArmorWorld {
     // Names of every live object outside the services kit (whose sound
     // channels stay once made): what is left over is a stray.
     std::multiset<std::string> Census() const {
-        const eng::Object* kit = &KSManager::instance()->gameObject();
+        const eng::Object* kit = &KSManager::instance(world())->gameObject();
         std::multiset<std::string> out;
         for (eng::Object* o : AllObjects())
             if (o != kit && !o->IsChildOf(*kit)) out.insert(o->name());

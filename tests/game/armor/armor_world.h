@@ -175,9 +175,10 @@ class ArmorWorld : public ::testing::Test {
     }
 
     eng::World& world() { return *world_; }
+    const eng::World& world() const { return *world_; }
     const eng::NullHaptics& haptics() const { return *haptics_; }
     eng::AudioSource* Sound(const std::string& name) {
-        return KSManager::instance()->soundManager->GetEffectAudioSource(name);
+        return KSManager::instance(world())->soundManager->GetEffectAudioSource(name);
     }
 
     DataManager* data = nullptr;

@@ -21,10 +21,10 @@ using CamSlotTest = CameraTest;
 TEST_F(CamSlotTest, OnlyTheThirdPersonCameraFillsTheSlot) {
     eng::Object* o = world().CreateObject("PlainCam");
     o->AddComponent<Cam>();
-    EXPECT_EQ(KSBehaviour::cam(), nullptr);
+    EXPECT_EQ(KSBehaviour::cam(world()), nullptr);
 
     Build({.hud = false});
-    EXPECT_EQ(KSBehaviour::cam(), rig);
+    EXPECT_EQ(KSBehaviour::cam(world()), rig);
 }
 
 using CamRigTest = CameraTest;

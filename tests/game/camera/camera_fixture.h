@@ -81,7 +81,7 @@ class CameraTest : public ::testing::Test {
         }
         Frame();
         if (o.hud) {
-            sticks = JoystickManagerTPS::Instance();
+            sticks = JoystickManagerTPS::Instance(world());
             ASSERT_TRUE(sticks);
             swipe = sticks->cameraSwipeArea->gameObject().GetComponent<CameraSwipeArea>();
             ASSERT_TRUE(swipe) << "the orbit finds (or adds) the area on its first frame";

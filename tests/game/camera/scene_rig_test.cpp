@@ -37,7 +37,7 @@ TEST_F(SceneRigTest, FramesThePlayerFromBehindAndAbove) {
     for (int i = 0; i < 120; ++i) runner_->Step(1.f / 60.f);
     eng::World& w = runner_->world();
 
-    CamTPS* rig = KSBehaviour::cam();
+    CamTPS* rig = KSBehaviour::cam(w);
     ASSERT_TRUE(rig);
     ASSERT_TRUE(rig->ksCamera && rig->playerVCam && rig->playerCameraScript && rig->lockVCam &&
                 rig->cutsceneVCam && rig->noiseShake);
@@ -51,7 +51,7 @@ TEST_F(SceneRigTest, FramesThePlayerFromBehindAndAbove) {
     EXPECT_FALSE(rig->lockVCam->isActiveAndEnabled());
     EXPECT_FALSE(rig->cutsceneVCam->isActiveAndEnabled());
 
-    PlayerTPS* player = KSBehaviour::player();
+    PlayerTPS* player = KSBehaviour::player(w);
     ASSERT_TRUE(player);
     EXPECT_EQ(rig->playerVCam->follow.get(), &player->gameObject());
     EXPECT_EQ(player->gameObject().name(), "Player");

@@ -29,7 +29,7 @@ class CombatSoundsTest : public CombatWorld {
         RegisterServicesTypes(world.types());
         KSBootstrapper::ExecuteKSManager(world);
         Frames(1);
-        sounds = KSManager::instance()->soundManager.get();
+        sounds = KSManager::instance(world)->soundManager.get();
     }
     bool Playing(const std::string& name) const {
         eng::AudioSource* s = sounds->GetEffectAudioSource(name);

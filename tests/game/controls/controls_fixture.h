@@ -57,8 +57,8 @@ class ControlsTest : public ::testing::Test {
         players = p->AddComponent<StatePlayerManager>();
         hud = SpawnHud();
         Frame();
-        buttons = ButtonManagerTPS::Instance();
-        sticks = JoystickManagerTPS::Instance();
+        buttons = ButtonManagerTPS::Instance(world());
+        sticks = JoystickManagerTPS::Instance(world());
     }
 
     eng::Object* SpawnHud() {

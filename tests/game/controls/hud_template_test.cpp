@@ -52,8 +52,8 @@ TEST_F(HudTemplateTest, SecondHudWarnsAndDoesNotTakeOver) {
     auto& log = world().log();
     EXPECT_EQ(log.count("Huh... it seems you have two instance of ButtonManagerTPS."), 1u);
     EXPECT_EQ(log.count("Huh... it seems you have two instance of JoystickManagerTPS."), 1u);
-    EXPECT_EQ(ButtonManagerTPS::Instance(), buttons);
-    EXPECT_EQ(JoystickManagerTPS::Instance(), sticks);
+    EXPECT_EQ(ButtonManagerTPS::Instance(world()), buttons);
+    EXPECT_EQ(JoystickManagerTPS::Instance(world()), sticks);
     // Its fullscreen stick is switched off all the same.
     EXPECT_FALSE(
         second->GetComponent<JoystickManagerTPS>()->fullscreenJoystick->gameObject().activeSelf());

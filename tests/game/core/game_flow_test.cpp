@@ -7,7 +7,9 @@
 #include "services/ks_manager.h"
 
 namespace {
-int GameCount(GameFixture& f) { return f.data->GetInt("KS_PLAYER_GAME_COUNT", 0); }
+int GameCount(GameFixture& f) {
+    return f.data->GetInt("KS_PLAYER_GAME_COUNT", 0);
+}
 }  // namespace
 
 TEST(GameFlow, FirstFrameReportsTheStartThenBuildsTheMap) {
@@ -90,8 +92,8 @@ TEST(GameFlow, SecondGameDestroysItselfAndLeavesTheSlot) {
     f.BuildScene();
     Game* second = f.world->CreateObject("Game2")->AddComponent<Game>();
     f.Frames(1);
-    EXPECT_EQ(Game::instance(), f.game);
-    EXPECT_EQ(KSBehaviour::game(), f.game);
+    EXPECT_EQ(Game::instance(*f.world), f.game);
+    EXPECT_EQ(KSBehaviour::game(*f.world), f.game);
     EXPECT_EQ(f.world->Find("Game2")->GetComponent<Game>(), nullptr);
     (void)second;
 }
@@ -100,7 +102,7 @@ TEST(GameFlow, TestBuildLogsOnlyInDevelopmentBuilds) {
     for (bool dev : {false, true}) {
         GameFixture f(dev);
         f.world->log().clearCaptured();
-        KSBehaviour::DebugLog("hello from the game");
+        f.world->CreateObject("Marker")->AddComponent<Shortcut>()->DebugLog("hello from the game");
         EXPECT_EQ(f.world->log().contains("hello from the game"), dev);
     }
 }

@@ -100,7 +100,7 @@ TEST_F(MenusTest, SettingsPanelTogglesAndCloses) {
     Tap(*game->menuGame->bSetting.get());
     UISettings* panel = UISettings::Find(world());
     ASSERT_TRUE(panel && panel->IsShown());
-    KSDataManager& kit = *KSManager::instance()->dataManager;
+    KSDataManager& kit = *KSManager::instance(world())->dataManager;
     const bool sound = kit.GetSoundEffect(), music = kit.GetSoundMusic(),
                haptics = kit.GetVibration();
     Tap(*panel->bSound.get());

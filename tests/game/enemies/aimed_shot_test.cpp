@@ -36,7 +36,7 @@ class AimedShotTest : public ::testing::Test, public LevelWorld {
         Block("Floor", {0, -0.5f, 0}, {120, 1, 120}, &map->gameObject());
         eng::Object* o = world.CreateObject("Shooter");
         shooter = o->AddComponent<SkillManager>();
-        shooter->EquipSkill(ManagerSkillData::GetSkillSO(ESkill::PlasmaShoots), 0);
+        shooter->EquipSkill(ManagerSkillData::GetSkillSO(world, ESkill::PlasmaShoots), 0);
         Seconds(1);  // past its first cooldown
     }
 

@@ -179,7 +179,7 @@ TEST_F(FireButtons, TheCooldownFillRunsFromEmptyToFullOverTheCooldown) {
     ASSERT_TRUE(display);
     eng::Image* fill = display->imgIconFill.get();
     ASSERT_TRUE(fill);
-    const std::string icon = ManagerSkillData::GetSkillSO(ESkill::SimpleShot)->Icon();
+    const std::string icon = ManagerSkillData::GetSkillSO(world, ESkill::SimpleShot)->Icon();
     EXPECT_EQ(display->icon(), icon);
     EXPECT_EQ(fill->sprite, icon);
     EXPECT_EQ(fill->fillMethod, eng::FillMethod::Radial360);
@@ -211,8 +211,10 @@ TEST_F(FireButtons, EquippingASlotChangesOnlyTheButtonOfThatSlot) {
     auto icon = [this](HudButton b) { return FireButton(b)->skillDisplayCooldown()->icon(); };
     const std::string skill2Before = icon(HudButton::Skill2);
     Equip(ESkill::PlasmaShoots, 1);
-    EXPECT_EQ(icon(HudButton::Attack), ManagerSkillData::GetSkillSO(ESkill::SimpleShot)->Icon());
-    EXPECT_EQ(icon(HudButton::Skill1), ManagerSkillData::GetSkillSO(ESkill::PlasmaShoots)->Icon());
+    EXPECT_EQ(icon(HudButton::Attack),
+              ManagerSkillData::GetSkillSO(world, ESkill::SimpleShot)->Icon());
+    EXPECT_EQ(icon(HudButton::Skill1),
+              ManagerSkillData::GetSkillSO(world, ESkill::PlasmaShoots)->Icon());
     EXPECT_EQ(icon(HudButton::Skill2), skill2Before);
     EXPECT_EQ(FireButton(HudButton::Skill1)->skill()->SkillEnum, ESkill::PlasmaShoots);
     // An emptied slot: the button has no skill to draw a cooldown for.

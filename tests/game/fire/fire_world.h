@@ -84,7 +84,7 @@ class FireWorld : public ::testing::Test {
         hud = Spawn("UI/HUD");
         eng::Object* layer = Spawn("UI/LockIndicator");
         indicator = layer ? layer->GetComponentInChildren<LockIndicator>() : nullptr;
-        buttons = ButtonManagerTPS::Instance();
+        buttons = ButtonManagerTPS::Instance(world);
         // The game's first frame enters Playing.
         Frames(1);
     }
@@ -157,7 +157,7 @@ class FireWorld : public ::testing::Test {
     }
 
     void Equip(ESkill skill, int slot) {
-        SO_Skill* so = ManagerSkillData::GetSkillSO(skill);
+        SO_Skill* so = ManagerSkillData::GetSkillSO(world, skill);
         ASSERT_TRUE(so) << EnumName(skill);
         skills->EquipSkill(so, slot);
     }

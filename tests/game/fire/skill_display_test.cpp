@@ -58,7 +58,7 @@ class SkillDisplays : public ::testing::Test {
         return live;
     }
     void Equip(ESkill skill, int slot) {
-        manager->EquipSkill(ManagerSkillData::GetSkillSO(skill), slot);
+        manager->EquipSkill(ManagerSkillData::GetSkillSO(*world, skill), slot);
     }
     void Frame() { world->Frame(0.02f); }
 
@@ -74,7 +74,7 @@ TEST_F(SkillDisplays, TheIconComesFromTheRegistryOncePerSkill) {
     auto* d = o->AddComponent<UISkillDisplay>();
     d->_imgIconBg = eng::RefOf(img);
     d->SetSkillToDisplay(ESkill::SimpleShot, true);
-    EXPECT_EQ(img->sprite, ManagerSkillData::GetSkillSO(ESkill::SimpleShot)->Icon());
+    EXPECT_EQ(img->sprite, ManagerSkillData::GetSkillSO(*world, ESkill::SimpleShot)->Icon());
     EXPECT_EQ(d->skillCurrentlyDisplayed, ESkill::SimpleShot);
     // The same skill again: the icon is not looked up again.
     img->sprite = "kept";

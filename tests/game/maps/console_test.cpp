@@ -25,7 +25,7 @@ class ConsoleTest : public ::testing::Test, public LevelWorld {
     // stream before.
     void Build(const std::string& sample = "control") {
         data = world.CreateObject("DataManager")->AddComponent<DataManager>();
-        KSManager::instance()->dataManager->SetPlayerSample("1-" + sample);
+        KSManager::instance(world)->dataManager->SetPlayerSample("1-" + sample);
         resources = world.CreateObject("ResourcesManager")->AddComponent<ResourcesManager>();
         AddSkillRegistry();
         ship = Spawn("BaseShip", {0, 14, -32})->GetComponent<BaseShip>();
@@ -67,7 +67,7 @@ class ConsoleTest : public ::testing::Test, public LevelWorld {
                               eng::HapticPreset::MediumImpact));
     }
     bool Playing(const std::string& sound) const {
-        eng::AudioSource* s = KSManager::instance()->soundManager->GetEffectAudioSource(sound);
+        eng::AudioSource* s = KSManager::instance(world)->soundManager->GetEffectAudioSource(sound);
         return s && s->isPlaying();
     }
     bool BeaconOn() const { return console->waypoint && console->waypoint->enabled(); }
@@ -202,7 +202,7 @@ TEST_F(ConsoleTest, TheNextButtonEndsTheLevelAndBuildsTheNextMap) {
 
 TEST_F(ConsoleTest, EveryLevelEndedAtTheConsoleIsReported) {
     Build();
-    KSDataManager& kit = *KSManager::instance()->dataManager;
+    KSDataManager& kit = *KSManager::instance(world)->dataManager;
     for (int level = 1; level <= 2; ++level) {
         ClearTheMapAndLand();
         WalkIntoTheConsole();

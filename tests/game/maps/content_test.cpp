@@ -147,7 +147,7 @@ TEST_F(ContentTest, EveryEnemyTemplateIsWhole) {
             EXPECT_TRUE(effect(health->hitSFXName + std::to_string(n))) << health->hitSFXName << n;
         EXPECT_TRUE(effect(health->deathSFXName)) << health->deathSFXName;
         if (auto* e = dynamic_cast<Enemy*>(health)) {
-            EXPECT_NE(ManagerSkillData::GetSkillSO(e->_skillToEquip), nullptr);
+            EXPECT_NE(ManagerSkillData::GetSkillSO(world, e->_skillToEquip), nullptr);
             EXPECT_NE(e->_lineOfSightMask, 0);
         }
     }

@@ -109,7 +109,7 @@ class PlayerTest : public ::testing::Test {
     eng::World& world() { return *world_; }
     eng::Input& input() { return *input_; }
     const eng::NullHaptics& haptics() const { return *haptics_; }
-    SoundManager& sounds() { return *KSManager::instance()->soundManager; }
+    SoundManager& sounds() { return *KSManager::instance(world())->soundManager; }
     // The channel of a sound effect, or null when it never played.
     eng::AudioSource* Sound(const std::string& name) { return sounds().GetEffectAudioSource(name); }
     bool Playing(const std::string& name) {

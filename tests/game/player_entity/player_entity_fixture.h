@@ -67,9 +67,9 @@ class PlayerEntityTest : public ::testing::Test {
         auto scene = world().resources().LoadTemplate("Scenes/Sandbox");
         ASSERT_TRUE(scene);
         root = world().Instantiate(*scene);
-        game = Game::instance();
-        data = KSBehaviour::dataManager();
-        player = KSBehaviour::player();
+        game = Game::instance(world());
+        data = KSBehaviour::dataManager(world());
+        player = KSBehaviour::player(world());
         ASSERT_TRUE(game && data && player);
         eng::Object& o = player->gameObject();
         controllers = o.GetComponent<StateControllerManager>();
@@ -113,7 +113,7 @@ class PlayerEntityTest : public ::testing::Test {
     eng::Input& input() { return *input_; }
     eng::KeyValueStore& store() { return *store_; }
     const eng::NullHaptics& haptics() const { return *haptics_; }
-    SoundManager& sounds() { return *KSManager::instance()->soundManager; }
+    SoundManager& sounds() { return *KSManager::instance(world())->soundManager; }
     bool Played(const std::string& sound) {
         return sounds().GetEffectAudioSource(sound) != nullptr;
     }
@@ -122,7 +122,7 @@ class PlayerEntityTest : public ::testing::Test {
         return animator->currentStateName() == state || animator->nextStateName() == state;
     }
     eng::Object& Body() { return player->character()->gameObject(); }
-    SO_Skill* Definition(ESkill s) { return ManagerSkillData::GetSkillSO(s); }
+    SO_Skill* Definition(ESkill s) { return ManagerSkillData::GetSkillSO(world(), s); }
     std::vector<ESkill> Slots() const { return skills->GetSave(); }
 
     eng::Object* root = nullptr;

@@ -102,7 +102,7 @@ TEST_F(PlayerEntityTest, FirstFrameOfAFreshInstallEquipsTheDefaultSkill) {
     EXPECT_TRUE(data->IsUnlockSkill(ESkill::SimpleShot));
     EXPECT_FALSE(data->GetSkillManagerSave());
     EXPECT_EQ(skills->Owner(), static_cast<IAnimatedSkillUser*>(player));
-    EXPECT_EQ(KSBehaviour::player(), player);
+    EXPECT_EQ(KSBehaviour::player(world()), player);
 }
 
 TEST_F(PlayerEntityTest, InteractRaisesTheEffectThenTheInteraction) {

@@ -8,7 +8,7 @@ using KSManagerTest = ServicesTest;
 TEST_F(KSManagerTest, DevBuildLogsInitializeAndKeepsDebugConfig) {
     Launch({.devBuild = true});
     EXPECT_EQ(log().count("[GameUtils] KSManager : Initialize !"), 1u);
-    EXPECT_TRUE(KSManager::IsTestBuild());
+    EXPECT_TRUE(KSManager::IsTestBuild(world()));
     EXPECT_EQ(ks().ksConfig->activeLogs, 1);
     EXPECT_TRUE(ks().ksConfig->ABDebugLog);
 }
@@ -17,7 +17,7 @@ TEST_F(KSManagerTest, ReleaseBuildIsSilentAndClearsDebugConfig) {
     Launch({.devBuild = false});
     EXPECT_FALSE(log().contains("KSManager : Initialize"));
     EXPECT_FALSE(log().contains("[AB Testing]"));
-    EXPECT_FALSE(KSManager::IsTestBuild());
+    EXPECT_FALSE(KSManager::IsTestBuild(world()));
     EXPECT_EQ(ks().ksConfig->activeLogs, 0);
     EXPECT_FALSE(ks().ksConfig->ABDebugLog);
 }
@@ -29,8 +29,8 @@ TEST_F(KSManagerTest, EveryManagerRegistersOnTheFacade) {
                 k.gdprManager && k.i18nManager && k.mmpManager && k.noInternetManager &&
                 k.pushNotificationManager && k.rateManager && k.requestManager &&
                 k.settingManager && k.soundManager && k.vibrationManager && k.dataManager);
-    EXPECT_EQ(BaseManager::KSMANAGER().get(), &k);
-    EXPECT_EQ(KSBehaviour::ksManager(), &k);
+    EXPECT_EQ(k.soundManager->KSMANAGER().get(), &k);
+    EXPECT_EQ(KSBehaviour::ksManager(world()), &k);
 }
 
 TEST_F(KSManagerTest, SecondCopyDestroysItselfAndLeavesTheLiveKit) {
@@ -38,10 +38,11 @@ TEST_F(KSManagerTest, SecondCopyDestroysItselfAndLeavesTheLiveKit) {
     SoundManager* sound = ks().soundManager.get();
     KSBootstrapper::ExecuteKSManager(world());
     Frame();
-    EXPECT_EQ(KSManager::instance(), &ks());
+    EXPECT_EQ(KSManager::instance(world()), &ks());
     EXPECT_EQ(ks().soundManager.get(), sound);
     EXPECT_EQ(world().FindObjectsOfType<KSManager>().size(), 1u);
     EXPECT_EQ(data().GetPlayerLaunchCount(), 1);  // the copy never counted a launch
+    EXPECT_EQ(log().count("Huh... it seems you have two instance of KSManager."), 1u);
 }
 
 TEST_F(KSManagerTest, CountsLaunchesAcrossRuns) {

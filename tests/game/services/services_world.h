@@ -57,7 +57,7 @@ class ServicesTest : public ::testing::Test {
         RegisterServicesTypes(world().types());
         if (o.config) o.config(*world().resources().Load<KSConfig>("KSConfig"));
         KSBootstrapper::ExecuteKSManager(world());
-        ks_ = KSManager::instance();
+        ks_ = KSManager::instance(*world_);
         ASSERT_NE(ks_, nullptr);
         Frame();
     }

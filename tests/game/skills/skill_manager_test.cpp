@@ -27,7 +27,7 @@ TEST_F(SkillManagerTest, EquipsIndependentCopiesAndUnequipsTheLowerFirst) {
     std::vector<std::string> events;
     m->OnEquipSkill.AddListener([&](int i) { events.push_back("equip " + std::to_string(i)); });
     m->OnUnEquipSkill.AddListener([&](int i) { events.push_back("unequip " + std::to_string(i)); });
-    SO_Skill* simple = ManagerSkillData::GetSkillSO(ESkill::SimpleShot);
+    SO_Skill* simple = ManagerSkillData::GetSkillSO(world, ESkill::SimpleShot);
     ASSERT_NE(simple, nullptr);
     m->EquipSkill(simple, 2);
     m->EquipSkill(simple, 0);
@@ -55,8 +55,8 @@ TEST_F(SkillManagerTest, RefusalsLogAndChangeNothing) {
     std::vector<std::string> events;
     m->OnEquipSkill.AddListener([&](int i) { events.push_back("equip " + std::to_string(i)); });
     m->OnUnEquipSkill.AddListener([&](int i) { events.push_back("unequip " + std::to_string(i)); });
-    SO_Skill* simple = ManagerSkillData::GetSkillSO(ESkill::SimpleShot);
-    SO_Skill* laser = ManagerSkillData::GetSkillSO(ESkill::Laser);
+    SO_Skill* simple = ManagerSkillData::GetSkillSO(world, ESkill::SimpleShot);
+    SO_Skill* laser = ManagerSkillData::GetSkillSO(world, ESkill::Laser);
     m->EquipSkill(simple, 3);
     m->EquipSkill(simple, -1);
     EXPECT_EQ(world.log().count("prevent outOfBound"), 2u);
@@ -73,7 +73,7 @@ TEST_F(SkillManagerTest, RefusalsLogAndChangeNothing) {
     EXPECT_FALSE(first) << "the replaced instance is destroyed";
     EXPECT_EQ(events, (std::vector<std::string>{"equip 1", "equip 1"}));
 
-    EXPECT_EQ(ManagerSkillData::GetSkillSO(ESkill::NONE), nullptr);
+    EXPECT_EQ(ManagerSkillData::GetSkillSO(world, ESkill::NONE), nullptr);
     EXPECT_TRUE(world.log().contains(
         "Cant find skill NONE. Is it added toManagerSkillData's dictionary ?"));
 }
@@ -81,8 +81,8 @@ TEST_F(SkillManagerTest, RefusalsLogAndChangeNothing) {
 TEST_F(SkillManagerTest, AnimatedSkillWaitsForTheFiringFrame) {
     AnimatedOwner* owner;
     SkillManager* m = Fighter({0, 0, 0}, &owner);
-    m->EquipSkill(ManagerSkillData::GetSkillSO(ESkill::SimpleShot), 0);
-    m->EquipSkill(ManagerSkillData::GetSkillSO(ESkill::ElectroBall), 1);
+    m->EquipSkill(ManagerSkillData::GetSkillSO(world, ESkill::SimpleShot), 0);
+    m->EquipSkill(ManagerSkillData::GetSkillSO(world, ESkill::ElectroBall), 1);
     ASSERT_EQ(m->GetSkill(0)->animSkillType(), EAnimSkillType::Shoot);
     Damageable* target = Enemy("Target", {0, 0, 20});
     Seconds(1.1f);  // fresh instances count their last use at clock zero
@@ -114,8 +114,8 @@ TEST_F(SkillManagerTest, AnimatedSkillWaitsForTheFiringFrame) {
 
 TEST_F(SkillManagerTest, ResetEmptiesEvenTheWaitingSlot) {
     SkillManager* m = Fighter({0, 0, 0});
-    m->EquipSkill(ManagerSkillData::GetSkillSO(ESkill::SimpleShot), 0);
-    m->EquipSkill(ManagerSkillData::GetSkillSO(ESkill::Laser), 2);
+    m->EquipSkill(ManagerSkillData::GetSkillSO(world, ESkill::SimpleShot), 0);
+    m->EquipSkill(ManagerSkillData::GetSkillSO(world, ESkill::Laser), 2);
     int unequips = 0;
     m->OnUnEquipSkill.AddListener([&](int) { ++unequips; });
     Seconds(1.1f);
@@ -171,7 +171,7 @@ TEST_F(SkillManagerTest, DirectPaths) {
 TEST_F(SkillManagerTest, EnemiesAimThemselves) {
     SkillManager* m = Fighter({0, 0, 0});
     m->SetOwner(nullptr);
-    m->EquipSkill(ManagerSkillData::GetSkillSO(ESkill::SimpleShot), 0);
+    m->EquipSkill(ManagerSkillData::GetSkillSO(world, ESkill::SimpleShot), 0);
     EXPECT_EQ(m->GetSkill(0)->Owner(), nullptr);
     Seconds(1.1f);
     ASSERT_TRUE(m->TryStartSkill(0, {5, 1.5f, 0}, {1, 0, 0}, nullptr));

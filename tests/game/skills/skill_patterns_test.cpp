@@ -151,7 +151,7 @@ TEST_F(SkillPatternsTest, EverySkillHasADefinitionThatFires) {
     for (ESkill e : KSEnumExtensions::GetAllItems<ESkill>()) {
         if (e == ESkill::NONE) continue;
         SCOPED_TRACE(std::string(EnumName(e)));
-        SO_Skill* so = ManagerSkillData::GetSkillSO(e);
+        SO_Skill* so = ManagerSkillData::GetSkillSO(world, e);
         ASSERT_NE(so, nullptr);
         EXPECT_EQ(so->skillEnum, e);
         EXPECT_FALSE(so->Name().empty());

@@ -38,8 +38,8 @@ class SkillSaveTest : public SkillWorld {
 
 TEST_F(SkillSaveTest, RespawnRestoresTheSavedSlots) {
     SkillManager* m = player->skills;
-    m->EquipSkill(ManagerSkillData::GetSkillSO(ESkill::SimpleShot), 0);
-    m->EquipSkill(ManagerSkillData::GetSkillSO(ESkill::ChargedExplosiveShot), 2);
+    m->EquipSkill(ManagerSkillData::GetSkillSO(world, ESkill::SimpleShot), 0);
+    m->EquipSkill(ManagerSkillData::GetSkillSO(world, ESkill::ChargedExplosiveShot), 2);
     eng::Ref<BaseSkill> before = eng::RefOf(m->GetSkill(0));
     int unequips = 0;
     m->OnUnEquipSkill.AddListener([&](int) { ++unequips; });
@@ -69,7 +69,7 @@ TEST_F(SkillSaveTest, ReplayEquipsWhatFits) {
 
 TEST_F(SkillSaveTest, NothingStoredKeepsTheSlots) {
     EXPECT_FALSE(data->GetSkillManagerSave().has_value());
-    player->skills->EquipSkill(ManagerSkillData::GetSkillSO(ESkill::Laser), 0);
+    player->skills->EquipSkill(ManagerSkillData::GetSkillSO(world, ESkill::Laser), 0);
     data->Save();
     EXPECT_EQ(kv().GetString("SKILLMANAGER1", ""), R"({"listSkill":[10,0,0]})");
 }

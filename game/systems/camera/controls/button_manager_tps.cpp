@@ -1,7 +1,6 @@
 #include "camera/controls/button_manager_tps.h"
 
 #include "camera/controls/controls_bindings.h"
-#include "camera/controls/singleton_slot.h"
 #include "platform/input.h"
 #include "player/player_tps.h"
 #include "player/state_controller_manager.h"
@@ -9,22 +8,17 @@
 #include "scene/object.h"
 
 namespace {
-eng::Ref<ButtonManagerTPS>& Slot() {
-    static eng::Ref<ButtonManagerTPS> slot;
-    return slot;
-}
-
 void Show(eng::Button* b, bool shown) {
     if (b) b->gameObject().SetActive(shown);
 }
 }  // namespace
 
-ButtonManagerTPS* ButtonManagerTPS::Instance() {
-    return Slot().get();
+ButtonManagerTPS* ButtonManagerTPS::Instance(const eng::World& world) {
+    return world.singletons().Get<ButtonManagerTPS>();
 }
 
 void ButtonManagerTPS::InitSingleton() {
-    ClaimSingletonSlot(Slot(), this, "ButtonManagerTPS");
+    world().singletons().Claim(this);
 }
 
 void ButtonManagerTPS::Awake() {
@@ -138,7 +132,7 @@ void ButtonManagerTPS::Interact() {
 }
 
 void ButtonManagerTPS::Update() {
-    if (Instance() != this) return;
+    if (Instance(world()) != this) return;
     ReadKeyboard();
     ReadGamepad();
 }

@@ -23,7 +23,7 @@ class ButtonManagerTPS : public KSBehaviour {
     // The first manager to wake; a later one warns and does not take over
     // (it keeps its own buttons working but leaves the keyboard and gamepad
     // to the first).
-    static ButtonManagerTPS* Instance();
+    static ButtonManagerTPS* Instance(const eng::World& world);
 
     // The fire buttons: base attack, the two equipped skills.
     eng::Ref<ButtonEventHandler> bBaseAttack;

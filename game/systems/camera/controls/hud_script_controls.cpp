@@ -68,7 +68,7 @@ void HudScriptControls::OnDestroy() {
 
 void HudScriptControls::Stick(glm::vec2 direction) {
     auto* in = world().Get<eng::Input>();
-    JoystickManagerTPS* m = JoystickManagerTPS::Instance();
+    JoystickManagerTPS* m = JoystickManagerTPS::Instance(world());
     eng::Joystick* j = m ? m->moveJoystick.get() : nullptr;
     if (!in) return;
     if (!j) {
@@ -92,7 +92,7 @@ void HudScriptControls::Stick(glm::vec2 direction) {
 }
 
 std::optional<glm::vec2> HudScriptControls::FreeSwipePoint() const {
-    JoystickManagerTPS* m = JoystickManagerTPS::Instance();
+    JoystickManagerTPS* m = JoystickManagerTPS::Instance(world());
     eng::SwipeArea* area = m ? m->cameraSwipeArea.get() : nullptr;
     auto* ui = world().Get<eng::UiSystem>();
     auto* in = world().Get<eng::Input>();
@@ -126,7 +126,7 @@ void HudScriptControls::Drag(glm::vec2 deltaReferencePixels) {
 
 bool HudScriptControls::Button(std::string_view name, ButtonAction action) {
     std::optional<HudButton> kind = HudButtonFromName(name);
-    ButtonManagerTPS* m = ButtonManagerTPS::Instance();
+    ButtonManagerTPS* m = ButtonManagerTPS::Instance(world());
     eng::Button* b = kind && m ? m->ButtonOf(*kind) : nullptr;
     if (!b) return false;
     if (!b->gameObject().activeInHierarchy()) {
@@ -175,7 +175,7 @@ void HudScriptControls::LateUpdate() {
     if (releaseAtFrameEnd_ == 0) return;
     const unsigned release = releaseAtFrameEnd_;
     releaseAtFrameEnd_ = 0;
-    if (ButtonManagerTPS* m = ButtonManagerTPS::Instance())
+    if (ButtonManagerTPS* m = ButtonManagerTPS::Instance(world()))
         for (HudButton kind : kHudButtons)
             if (release & (1u << int(kind)))
                 if (ButtonEventHandler* h = m->HoldHandlerOf(kind)) h->Release(PressSource::Script);

@@ -1,24 +1,16 @@
 #include "camera/controls/joystick_manager_tps.h"
 
-#include "camera/controls/singleton_slot.h"
 #include "player/player_tps.h"
 #include "player/state_controller_manager.h"
 #include "scene/object.h"
 
-namespace {
-eng::Ref<JoystickManagerTPS>& JoystickSlot() {
-    static eng::Ref<JoystickManagerTPS> slot;
-    return slot;
-}
-}  // namespace
-
-JoystickManagerTPS* JoystickManagerTPS::Instance() {
-    return JoystickSlot().get();
+JoystickManagerTPS* JoystickManagerTPS::Instance(const eng::World& world) {
+    return world.singletons().Get<JoystickManagerTPS>();
 }
 
 void JoystickManagerTPS::Awake() {
     KSBehaviour::Awake();
-    ClaimSingletonSlot(JoystickSlot(), this, "JoystickManagerTPS");
+    world().singletons().Claim(this);
     if (eng::Joystick* j = fullscreenJoystick.get()) j->gameObject().SetActive(false);
     if (!swipeInput)
         if (eng::SwipeArea* a = cameraSwipeArea.get())
@@ -36,7 +28,7 @@ void JoystickManagerTPS::Update() {
 }
 
 void JoystickManagerTPS::LinkPlayer() {
-    if (Instance() != this || !moveJoystick) return;
+    if (Instance(world()) != this || !moveJoystick) return;
     PlayerTPS* p = player();
     StateControllerManager* controllers = p ? p->controllerStateManager() : nullptr;
     if (controllers && !controllers->moveJoystick) controllers->moveJoystick = moveJoystick;

@@ -17,7 +17,7 @@ class JoystickManagerTPS : public KSBehaviour {
     ENG_TYPE(JoystickManagerTPS, KSBehaviour)
   public:
     // The first manager to wake; a later one warns and does not take over.
-    static JoystickManagerTPS* Instance();
+    static JoystickManagerTPS* Instance(const eng::World& world);
 
     // The full-screen camera surface and the input the camera reads from it.
     eng::Ref<eng::SwipeArea> cameraSwipeArea;

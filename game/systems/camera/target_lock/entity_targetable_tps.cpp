@@ -10,18 +10,18 @@ eng::Transform* EntityTargetableTPS::AimAnchor() const {
 
 void EntityTargetableTPS::AddPotentialTarget() {
     hasInit = true;
-    if (TargetLockManager* m = TargetLockManager::Instance()) m->AddToPotentielTargets(this);
+    if (TargetLockManager* m = TargetLockManager::Instance(world())) m->AddToPotentielTargets(this);
 }
 
 void EntityTargetableTPS::RemovePotentialTarget() {
     hasInit = true;
-    if (TargetLockManager* m = TargetLockManager::Instance()) m->RemovePotentialTarget(this);
+    if (TargetLockManager* m = TargetLockManager::Instance(world())) m->RemovePotentialTarget(this);
 }
 
 void EntityTargetableTPS::Update() {
     if (hasInit) return;
     // A scene without a target lock yet: try again next frame.
-    TargetLockManager* m = TargetLockManager::Instance();
+    TargetLockManager* m = TargetLockManager::Instance(world());
     if (!m) return;
     hasInit = true;
     m->AddToPotentielTargets(this);
@@ -29,5 +29,5 @@ void EntityTargetableTPS::Update() {
 
 void EntityTargetableTPS::OnDestroy() {
     KSBehaviour::OnDestroy();
-    if (TargetLockManager* m = TargetLockManager::Instance()) m->RemovePotentialTarget(this);
+    if (TargetLockManager* m = TargetLockManager::Instance(world())) m->RemovePotentialTarget(this);
 }

@@ -10,6 +10,6 @@ void ExampleTargetableEntityManager::Awake() {
 }
 
 void ExampleTargetableEntityManager::Start() {
-    if (TargetLockManager* m = TargetLockManager::Instance())
+    if (TargetLockManager* m = TargetLockManager::Instance(world()))
         m->SetListPotentialTargets(_listTargetables, false);
 }

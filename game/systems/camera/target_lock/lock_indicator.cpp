@@ -17,13 +17,13 @@
 
 namespace {
 eng::Camera* ViewCamera(eng::World& w) {
-    if (CamTPS* c = KSBehaviour::cam(); c && c->ksCamera) return c->ksCamera.get();
+    if (CamTPS* c = KSBehaviour::cam(w); c && c->ksCamera) return c->ksCamera.get();
     return eng::Camera::main(w);
 }
 }  // namespace
 
 TargetLockManager* LockIndicator::manager() {
-    if (!_targetLockManager) _targetLockManager = eng::RefOf(TargetLockManager::Instance());
+    if (!_targetLockManager) _targetLockManager = eng::RefOf(TargetLockManager::Instance(world()));
     return _targetLockManager.get();
 }
 
@@ -47,7 +47,7 @@ void LockIndicator::Start() {
     } else {
         world().log().Error("targetLockManager is null");
     }
-    if (ButtonManagerTPS* b = ButtonManagerTPS::Instance())
+    if (ButtonManagerTPS* b = ButtonManagerTPS::Instance(world()))
         if (eng::Button* lock = b->bLock.get()) {
             lock->onClick.AddListener([this] { OnLockButtonPressed(); }, this);
             _lockButton = eng::RefOf(lock);

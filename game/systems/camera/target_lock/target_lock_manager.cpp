@@ -17,21 +17,16 @@
 #include "ui/extension_method_animation.h"
 
 namespace {
-eng::Ref<TargetLockManager>& Slot() {
-    static eng::Ref<TargetLockManager> slot;
-    return slot;
-}
-
 constexpr float kLineOfSightRaise = 5.f;
 }  // namespace
 
-TargetLockManager* TargetLockManager::Instance() {
-    return Slot().get();
+TargetLockManager* TargetLockManager::Instance(const eng::World& world) {
+    return world.singletons().Get<TargetLockManager>();
 }
 
 void TargetLockManager::Awake() {
     KSBehaviour::Awake();
-    Slot() = eng::RefOf(this);
+    world().singletons().Claim(this);
     ListenToInteraction();
 }
 
@@ -168,13 +163,13 @@ void TargetLockManager::SetListPotentialTargets(const std::shared_ptr<TargetList
 }
 
 ButtonManagerTPS* TargetLockManager::buttonManager() const {
-    ButtonManagerTPS* b = ButtonManagerTPS::Instance();
+    ButtonManagerTPS* b = ButtonManagerTPS::Instance(world());
     if (!b) world().log().Warning("_buttonManagerTPS is null");
     return b;
 }
 
 JoystickManagerTPS* TargetLockManager::joystickManager() const {
-    JoystickManagerTPS* j = JoystickManagerTPS::Instance();
+    JoystickManagerTPS* j = JoystickManagerTPS::Instance(world());
     if (!j) world().log().Warning("_joystickManagerTPS is null");
     return j;
 }

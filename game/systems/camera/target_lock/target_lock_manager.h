@@ -29,8 +29,9 @@ class TargetLockManager : public KSBehaviour {
   public:
     using TargetList = std::vector<LockableRef>;
 
-    // The manager of the scene: the last one to wake.
-    static TargetLockManager* Instance();
+    // The manager of the scene: the first one to wake (a later one is
+    // logged and does not take over).
+    static TargetLockManager* Instance(const eng::World& world);
 
     eng::Event<ITargetLockable*> onSetTarget;
     eng::Event<ITargetLockable*> onSetTargetPreview;

@@ -44,8 +44,8 @@ void Dropable::JumpInBagRoutine(eng::Object&, std::function<void()> onComplete) 
 }
 
 glm::vec3 Dropable::CompanionPosition() const {
-    if (PetFollower* pet = PlayerCombat::Pet()) return pet->transform().position();
-    Damageable* p = PlayerCombat::Body();
+    if (PetFollower* pet = PlayerCombat::Pet(world())) return pet->transform().position();
+    Damageable* p = PlayerCombat::Body(world());
     return p ? p->transform().position() : transform().position();
 }
 

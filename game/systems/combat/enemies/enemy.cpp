@@ -13,13 +13,13 @@
 #include "physics/physics_world.h"
 #include "skills/manager_skill_data.h"
 
-Damageable* Enemy::PlayerTarget() {
-    return PlayerCombat::Body();
+Damageable* Enemy::PlayerTarget() const {
+    return PlayerCombat::Body(world());
 }
 
-bool Enemy::IsPlayerBody(const eng::Collider& other) {
+bool Enemy::IsPlayerBody(const eng::Collider& other) const {
     if (other.isTrigger()) return false;
-    Damageable* p = PlayerCombat::Body();
+    Damageable* p = PlayerCombat::Body(world());
     if (!p) return false;
     const eng::Object* playerObject = &p->gameObject();
     if (&other.gameObject() == playerObject) return true;
@@ -40,7 +40,8 @@ void Enemy::Start() {
     spawnPosition = transform().position();
     SkillManager* m = skillManager.get();
     if (m && _skillToEquip != ESkill::NONE) {
-        if (SO_Skill* so = ManagerSkillData::GetSkillSO(_skillToEquip)) m->EquipSkill(so, 0);
+        if (SO_Skill* so = ManagerSkillData::GetSkillSO(world(), _skillToEquip))
+            m->EquipSkill(so, 0);
         // Each enemy fires at its own rate.
         if (BaseSkill* s = m->GetSkill(0))
             s->cooldownComponent.cooldownTime *= world().RandomRange(0.5f, 1.5f);

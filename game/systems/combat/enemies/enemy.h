@@ -67,9 +67,9 @@ class Enemy : public Damageable, public IAnimatedSkillUser, public IEntityWithID
     bool HasLineOfSight(const eng::Transform& target);
 
     // The player's health, the enemies' one target (none without a player).
-    static Damageable* PlayerTarget();
+    Damageable* PlayerTarget() const;
     // `other` is the player's body: a solid collider on the player's object.
-    static bool IsPlayerBody(const eng::Collider& other);
+    bool IsPlayerBody(const eng::Collider& other) const;
 
     static void Reflect(eng::Fields<Enemy>& f) {
         f("skillManager", &Enemy::skillManager)("animator", &Enemy::animator)(

@@ -8,8 +8,8 @@
 #include "scene/world.h"
 
 namespace EnemyExplosion {
-void CamShake(float duration, float strength) {
-    if (CamTPS* cam = KSBehaviour::cam()) cam->CamShake(duration, strength);
+void CamShake(const eng::World& world, float duration, float strength) {
+    if (CamTPS* cam = KSBehaviour::cam(world)) cam->CamShake(duration, strength);
 }
 
 DamageZone* Spawn(eng::World& world, const std::shared_ptr<eng::Object>& zoneTemplate,
@@ -17,7 +17,7 @@ DamageZone* Spawn(eng::World& world, const std::shared_ptr<eng::Object>& zoneTem
     CombatSounds::PlayVaried(world, "ExplosionFire");
     if (!zoneTemplate) return nullptr;
     eng::Object* o = world.Instantiate(*zoneTemplate, position, glm::quat(1, 0, 0, 0),
-                                       CombatEffects::CurrentMapObject());
+                                       CombatEffects::CurrentMapObject(world));
     auto* zone = o->GetComponent<DamageZone>();
     if (!zone) {
         world.log().Error("[EnemyExplosion] " + zoneTemplate->name() + " carries no DamageZone");

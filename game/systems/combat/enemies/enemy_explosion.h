@@ -15,7 +15,7 @@ class DamageZone;
 
 namespace EnemyExplosion {
 // Shakes the player's camera (nothing without one).
-void CamShake(float duration, float strength);
+void CamShake(const eng::World& world, float duration, float strength);
 // A copy of `zoneTemplate` at `position`, unrotated, under the current map
 // (a root outside a level), set up with the three values; none without a
 // usable template. Plays "ExplosionFire" at a varied pitch.

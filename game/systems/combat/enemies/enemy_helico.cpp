@@ -42,7 +42,7 @@ void EnemyHelico::Die(Damageable* aggressor) {
 
 void EnemyHelico::Explode(bool destroy) {
     if (!_isDead) return;
-    EnemyExplosion::CamShake(0.5f, 0.5f);
+    EnemyExplosion::CamShake(world(), 0.5f, 0.5f);
     // The blast comes from the body, which sits above the origin.
     const eng::Object* body = _visual.get();
     const glm::vec3 at = body ? body->transform().position() : transform().position();

@@ -44,7 +44,7 @@ void EnemySpawner::OnTriggerEnter(eng::Collider& other) {
 }
 
 float EnemySpawner::GetDistanceFromPlayer() const {
-    Damageable* p = PlayerCombat::Body();
+    Damageable* p = PlayerCombat::Body(world());
     if (!p) return std::numeric_limits<float>::infinity();
     return glm::distance(p->transform().position(), transform().position());
 }

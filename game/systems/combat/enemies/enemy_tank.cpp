@@ -20,7 +20,7 @@ void EnemyTank::Explode() {
 void EnemyTank::Blast() {
     if (_blasted) return;
     _blasted = true;
-    EnemyExplosion::CamShake(0.5f, 1.f);
+    EnemyExplosion::CamShake(world(), 0.5f, 1.f);
     EnemyExplosion::Spawn(world(), _damageZone, transform().position(), _damageOnExplosion,
                           _explosionDuration, _explosionRadius);
     world().Destroy(&gameObject());

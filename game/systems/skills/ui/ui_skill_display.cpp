@@ -16,7 +16,7 @@ void UISkillDisplay::OnEnable() {
 
 void UISkillDisplay::UpdateIcon(ESkill) {
     if (_skillToDisplay == skillCurrentlyDisplayed) return;
-    SO_Skill* so = ManagerSkillData::GetSkillSO(_skillToDisplay);
+    SO_Skill* so = ManagerSkillData::GetSkillSO(world(), _skillToDisplay);
     if (!so) {
         world().log().Warning("Failed to retrieve SO_Skill " +
                               std::string(EnumName(_skillToDisplay)));
