@@ -9,19 +9,23 @@ namespace {
 
 struct Spinner : eng::Component {
     ENG_TYPE(Spinner, eng::Component)
-public:
+  public:
     float angle = 0;
     float speed = 1;
     void Update() override { angle += speed * 0.016f; }
-    static void Reflect(eng::Fields<Spinner>& f) { f("angle", &Spinner::angle)("speed", &Spinner::speed); }
+    static void Reflect(eng::Fields<Spinner>& f) {
+        f("angle", &Spinner::angle)("speed", &Spinner::speed);
+    }
 };
 
 struct Linker : eng::Component {
     ENG_TYPE(Linker, eng::Component)
-public:
+  public:
     eng::Ref<eng::Object> target;
     int hits = 0;
-    static void Reflect(eng::Fields<Linker>& f) { f("target", &Linker::target)("hits", &Linker::hits); }
+    static void Reflect(eng::Fields<Linker>& f) {
+        f("target", &Linker::target)("hits", &Linker::hits);
+    }
 };
 
 void BM_UpdateDispatch(benchmark::State& state) {
@@ -31,8 +35,8 @@ void BM_UpdateDispatch(benchmark::State& state) {
     w.Frame(0.016f);  // starts
     for (auto _ : state) w.Frame(0.016f);
     state.SetItemsProcessed(state.iterations() * n);
-    state.counters["ns_per_component"] =
-        benchmark::Counter(double(n), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["ns_per_component"] = benchmark::Counter(
+        double(n), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
     state.counters["ns_per_component"] = benchmark::Counter(
         double(state.iterations()) * n, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }

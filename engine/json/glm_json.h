@@ -17,7 +17,9 @@ namespace nlohmann {
 template <>
 struct adl_serializer<glm::vec2> {
     static void to_json(json& j, const glm::vec2& v) { j = json::array({v.x, v.y}); }
-    static void from_json(const json& j, glm::vec2& v) { v = {j.at(0).get<float>(), j.at(1).get<float>()}; }
+    static void from_json(const json& j, glm::vec2& v) {
+        v = {j.at(0).get<float>(), j.at(1).get<float>()};
+    }
 };
 template <>
 struct adl_serializer<glm::vec3> {
@@ -39,7 +41,8 @@ struct adl_serializer<glm::quat> {
     static void to_json(json& j, const glm::quat& q) { j = json(eng::QuatToEuler(q)); }
     static void from_json(const json& j, glm::quat& q) {
         if (j.size() == 4)
-            q = glm::quat(j.at(3).get<float>(), j.at(0).get<float>(), j.at(1).get<float>(), j.at(2).get<float>());
+            q = glm::quat(j.at(3).get<float>(), j.at(0).get<float>(), j.at(1).get<float>(),
+                          j.at(2).get<float>());
         else
             q = eng::EulerToQuat(j.get<glm::vec3>());
     }

@@ -18,7 +18,7 @@ struct LogLine {
 };
 
 class Log {
-public:
+  public:
     using Sink = std::function<void(const LogLine&)>;
 
     Log();
@@ -45,7 +45,9 @@ public:
     void Warning(std::string_view text) { Write(LogLevel::Warning, {}, text); }
     void Error(std::string_view text) { Write(LogLevel::Error, {}, text); }
     void Info(std::string_view tag, std::string_view text) { Write(LogLevel::Info, tag, text); }
-    void Warning(std::string_view tag, std::string_view text) { Write(LogLevel::Warning, tag, text); }
+    void Warning(std::string_view tag, std::string_view text) {
+        Write(LogLevel::Warning, tag, text);
+    }
     void Error(std::string_view tag, std::string_view text) { Write(LogLevel::Error, tag, text); }
 
     // Development-build only.
@@ -53,7 +55,7 @@ public:
         if (dev_) Write(level, {}, text);
     }
 
-private:
+  private:
     bool dev_ = false;
     bool echo_ = true;
     bool capture_ = false;

@@ -15,7 +15,8 @@ void Input::SetKey(std::string_view name, bool pressed) {
 }
 
 float Input::GetAxis(std::string_view name) const {
-    if (auto it = axisOverride_.find(std::string(name)); it != axisOverride_.end()) return it->second;
+    if (auto it = axisOverride_.find(std::string(name)); it != axisOverride_.end())
+        return it->second;
     float v = 0;
     if (name == "Horizontal") {
         v = float(GetKey("D") || GetKey("Right")) - float(GetKey("A") || GetKey("Left"));

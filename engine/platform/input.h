@@ -39,7 +39,7 @@ enum class PadButton {
 };
 
 class Input {
-public:
+  public:
     // Keys.
     bool GetKey(std::string_view name) const { return held_.contains(std::string(name)); }
     bool GetKeyDown(std::string_view name) const { return down_.contains(std::string(name)); }
@@ -80,7 +80,7 @@ public:
     // End of frame: one-frame flags and pointer deltas reset, ended pointers removed.
     void EndFrame();
 
-private:
+  private:
     std::unordered_set<std::string> held_, down_, up_;
     std::unordered_map<std::string, float> axisOverride_;
     std::vector<Pointer> pointers_;

@@ -28,8 +28,8 @@ struct TypeInfo;
 // Raised for malformed content: which file, which object path, which field.
 struct ContentError : std::runtime_error {
     ContentError(std::string file, std::string objectPath, std::string field, std::string what)
-        : std::runtime_error(file + ": " + objectPath + (field.empty() ? "" : ": field '" + field + "'") +
-                             ": " + what),
+        : std::runtime_error(file + ": " + objectPath +
+                             (field.empty() ? "" : ": field '" + field + "'") + ": " + what),
           file(std::move(file)),
           objectPath(std::move(objectPath)),
           field(std::move(field)) {}
@@ -38,7 +38,7 @@ struct ContentError : std::runtime_error {
 
 // What a field loader may ask of the content loader.
 class LoadContext {
-public:
+  public:
     virtual ~LoadContext() = default;
     // The field being loaded; Fail("") names it. Deferred fixups see the
     // field (and object) that was current when they were deferred.
@@ -54,7 +54,7 @@ public:
 
 // Maps the originals of a cloned tree to their copies.
 class CloneContext {
-public:
+  public:
     virtual ~CloneContext() = default;
     virtual Shared* Map(Shared* original) = 0;  // the copy, or `original` if outside the tree
 };
@@ -91,12 +91,14 @@ struct MemberField final : FieldInfo {
     void Copy(const Reflected& s, Reflected& d, CloneContext& ctx) const override {
         FieldTraits<T>::Copy(static_cast<const C&>(s).*member, static_cast<C&>(d).*member, ctx);
     }
-    json Dump(const Reflected& o) const override { return FieldTraits<T>::Dump(static_cast<const C&>(o).*member); }
+    json Dump(const Reflected& o) const override {
+        return FieldTraits<T>::Dump(static_cast<const C&>(o).*member);
+    }
 };
 
 template <class C>
 class Fields {
-public:
+  public:
     explicit Fields(std::vector<std::shared_ptr<const FieldInfo>>& out) : out_(out) {}
     template <class T, class Owner>
     Fields& operator()(std::string name, T Owner::*m) {
@@ -107,14 +109,14 @@ public:
         return *this;
     }
 
-private:
+  private:
     std::vector<std::shared_ptr<const FieldInfo>>& out_;
 };
 
 struct TypeInfo {
     std::string name;
     const TypeInfo* base = nullptr;
-    std::function<std::shared_ptr<Reflected>()> create;  // null for abstract types
+    std::function<std::shared_ptr<Reflected>()> create;    // null for abstract types
     std::vector<std::shared_ptr<const FieldInfo>> fields;  // base fields first
     const FieldInfo* Field(std::string_view n) const {
         for (auto& f : fields)
@@ -130,7 +132,7 @@ struct TypeInfo {
 
 // Base of every reflected thing: components and data assets.
 class Reflected : public Shared {
-public:
+  public:
     virtual const TypeInfo& type() const = 0;
     static const TypeInfo& StaticType() {
         static const TypeInfo t{"Reflected", nullptr, nullptr, {}};
@@ -141,7 +143,9 @@ public:
 
 namespace detail {
 template <class T>
-concept HasOwnReflect = requires(Fields<T>& f) { T::Reflect(f); };
+concept HasOwnReflect = requires(Fields<T>& f) {
+    T::Reflect(f);
+};
 
 template <class T>
 TypeInfo BuildType(const char* name) {
@@ -161,21 +165,23 @@ TypeInfo BuildType(const char* name) {
 
 // Put in the public part of every reflected class: ENG_TYPE(Map, KSBehaviour).
 // Fields are declared by an optional `static void Reflect(eng::Fields<Map>& f)`.
-#define ENG_TYPE(Type, Base)                                                          \
-public:                                                                               \
-    using Super [[maybe_unused]] = Base;                                              \
-    static const ::eng::TypeInfo& StaticType() {                                      \
-        static const ::eng::TypeInfo t = ::eng::detail::BuildType<Type>(#Type);       \
-        return t;                                                                     \
-    }                                                                                 \
-    const ::eng::TypeInfo& type() const override { return StaticType(); }             \
-                                                                                      \
-private:
+#define ENG_TYPE(Type, Base)                                                    \
+  public:                                                                       \
+    using Super [[maybe_unused]] = Base;                                        \
+    static const ::eng::TypeInfo& StaticType() {                                \
+        static const ::eng::TypeInfo t = ::eng::detail::BuildType<Type>(#Type); \
+        return t;                                                               \
+    }                                                                           \
+    const ::eng::TypeInfo& type() const override {                              \
+        return StaticType();                                                    \
+    }                                                                           \
+                                                                                \
+  private:
 
 // Name -> type, for content files. Each World has one; subsystems register
 // their types explicitly at start-up.
 class TypeRegistry {
-public:
+  public:
     template <class T>
     const TypeInfo& Register() {
         const TypeInfo& t = T::StaticType();
@@ -187,7 +193,7 @@ public:
         return it == types_.end() ? nullptr : it->second;
     }
 
-private:
+  private:
     std::unordered_map<std::string, const TypeInfo*> types_;
 };
 

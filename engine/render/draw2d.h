@@ -21,7 +21,7 @@ struct Vertex2D {
 struct Texture2D {
     std::uint32_t id = 0;  // stable, unique per World; 0 means "plain white"
     int width = 0, height = 0;
-    int channels = 4;      // 1 (alpha/coverage) or 4 (RGBA)
+    int channels = 4;  // 1 (alpha/coverage) or 4 (RGBA)
     std::vector<std::uint8_t> pixels;
     std::uint32_t version = 0;  // bumped when pixels change; the renderer re-uploads
 };
@@ -48,8 +48,9 @@ struct DrawList2D {
     // Any convex polygon (fan from the first vertex).
     void AddConvex(const Vertex2D* verts, int count, const Texture2D* tex = nullptr);
 
-private:
-    DrawCmd2D& CommandFor(const Texture2D* tex, int clipX = 0, int clipY = 0, int clipW = 0, int clipH = 0);
+  private:
+    DrawCmd2D& CommandFor(const Texture2D* tex, int clipX = 0, int clipY = 0, int clipW = 0,
+                          int clipH = 0);
 };
 
 }  // namespace eng

@@ -10,7 +10,7 @@ namespace eng {
 
 class Asset : public Reflected {
     ENG_TYPE(Asset, Reflected)
-public:
+  public:
     // The resource name: the last part of its path ("Maps/Map0" -> "Map0").
     std::string name;
     // Called once after the fields were loaded.
@@ -20,7 +20,7 @@ public:
 // A raw text file of content/ (for JSON text assets).
 class TextAsset : public Asset {
     ENG_TYPE(TextAsset, Asset)
-public:
+  public:
     std::string text;
 };
 

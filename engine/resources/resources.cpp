@@ -18,7 +18,8 @@ bool SafePath(std::string_view p) {
     size_t start = 0;
     while (start <= p.size()) {
         size_t end = p.find('/', start);
-        std::string_view part = p.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
+        std::string_view part =
+            p.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
         if (part.empty() || part == "." || part == "..") return false;
         if (end == std::string_view::npos) break;
         start = end + 1;
@@ -40,8 +41,9 @@ std::string LastPart(std::string_view path) {
 }
 
 class FileLoader final : public LoadContext {
-public:
-    FileLoader(World& w, Resources& r, std::string file) : world_(w), res_(r), file_(std::move(file)) {}
+  public:
+    FileLoader(World& w, Resources& r, std::string file)
+        : world_(w), res_(r), file_(std::move(file)) {}
 
     std::string objectPath;  // of the object being loaded, for messages
     Object* root = nullptr;
@@ -50,12 +52,17 @@ public:
         fixups_.push_back({std::move(fixup), field, objectPath});
     }
     Object* FindObject(std::string_view path) override { return root ? root->Find(path) : nullptr; }
-    std::shared_ptr<Shared> LoadResource(std::string_view path) override { return res_.LoadResource(path); }
+    std::shared_ptr<Shared> LoadResource(std::string_view path) override {
+        return res_.LoadResource(path);
+    }
     [[noreturn]] void Fail(std::string_view f, std::string_view what) override {
-        throw ContentError(file_, objectPath.empty() ? "(root)" : objectPath, std::string(f.empty() ? field : f),
+        throw ContentError(file_, objectPath.empty() ? "(root)" : objectPath,
+                           std::string(f.empty() ? field : f), std::string(what));
+    }
+    [[noreturn]] void FailObject(std::string_view what) {
+        throw ContentError(file_, objectPath.empty() ? "(root)" : objectPath, "",
                            std::string(what));
     }
-    [[noreturn]] void FailObject(std::string_view what) { throw ContentError(file_, objectPath.empty() ? "(root)" : objectPath, "", std::string(what)); }
 
     void RunFixups() {
         for (auto& f : fixups_) {
@@ -99,7 +106,7 @@ public:
         obj->setName(name);
         const std::string myPath = parentPath.empty() ? name : parentPath + "/" + name;
         objectPath = myPath.empty() ? name : myPath;
-        static const char* kKeys[] = {"name",  "tag",   "layer",      "active",   "position",
+        static const char* kKeys[] = {"name",     "tag",   "layer",      "active",   "position",
                                       "rotation", "scale", "components", "children", "template"};
         for (auto& [key, v] : j.items()) {
             if (std::find(std::begin(kKeys), std::end(kKeys), key) == std::end(kKeys))
@@ -108,8 +115,10 @@ public:
         try {
             if (j.contains("tag")) obj->setTag(j.at("tag").get<std::string>());
             if (j.contains("layer")) obj->setLayer(j.at("layer").get<int>());
-            if (j.contains("position")) obj->transform().setLocalPosition(j.at("position").get<glm::vec3>());
-            if (j.contains("rotation")) obj->transform().setLocalRotation(j.at("rotation").get<glm::quat>());
+            if (j.contains("position"))
+                obj->transform().setLocalPosition(j.at("position").get<glm::vec3>());
+            if (j.contains("rotation"))
+                obj->transform().setLocalRotation(j.at("rotation").get<glm::quat>());
             if (j.contains("scale")) obj->transform().setLocalScale(j.at("scale").get<glm::vec3>());
         } catch (const json::exception& e) {
             FailObject(e.what());
@@ -120,13 +129,15 @@ public:
             if (!comps.is_array()) Fail("components", "must be an array");
             for (const json& c : comps) {
                 objectPath = myPath.empty() ? name : myPath;
-                if (!c.is_object() || !c.contains("type")) FailObject("a component needs a \"type\"");
+                if (!c.is_object() || !c.contains("type"))
+                    FailObject("a component needs a \"type\"");
                 std::string tn = c.at("type").get<std::string>();
                 for (auto& [key, v] : c.items())
                     if (key != "type" && key != "fields") Fail(key, "unknown key of a component");
                 const TypeInfo* t = world_.types().Find(tn);
                 if (!t) FailObject("unknown component type '" + tn + "'");
-                if (!t->IsA(Component::StaticType()) || !t->create) FailObject("'" + tn + "' is not a component type");
+                if (!t->IsA(Component::StaticType()) || !t->create)
+                    FailObject("'" + tn + "' is not a component type");
                 Component* target = nullptr;
                 if (j.contains("template"))
                     for (auto& existing : obj->components())
@@ -151,7 +162,7 @@ public:
         return obj;
     }
 
-private:
+  private:
     struct Fixup {
         std::function<void()> fn;
         std::string field, objectPath;
@@ -164,7 +175,8 @@ private:
 
 }  // namespace
 
-Resources::Resources(World& world, fs::path contentDir) : world_(world), dir_(std::move(contentDir)) {}
+Resources::Resources(World& world, fs::path contentDir)
+    : world_(world), dir_(std::move(contentDir)) {}
 
 bool Resources::Exists(std::string_view path) const {
     if (!SafePath(path)) return false;
@@ -203,9 +215,11 @@ std::shared_ptr<Shared> Resources::LoadResource(std::string_view path) {
     return r;
 }
 
-std::shared_ptr<Shared> Resources::Parse(const json& root, const std::string& file, const std::string& name) {
+std::shared_ptr<Shared> Resources::Parse(const json& root, const std::string& file,
+                                         const std::string& name) {
     FileLoader loader(world_, *this, file);
-    if (!root.is_object()) throw ContentError(file, "(root)", "", "a content file must hold a JSON object");
+    if (!root.is_object())
+        throw ContentError(file, "(root)", "", "a content file must hold a JSON object");
     if (root.contains("asset")) {
         std::string tn = root.at("asset").get<std::string>();
         const TypeInfo* t = world_.types().Find(tn);
@@ -215,7 +229,8 @@ std::shared_ptr<Shared> Resources::Parse(const json& root, const std::string& fi
         auto a = std::static_pointer_cast<Asset>(t->create());
         a->name = name;
         for (auto& [key, v] : root.items())
-            if (key != "asset" && key != "fields") throw ContentError(file, "(root)", key, "unknown key of an asset");
+            if (key != "asset" && key != "fields")
+                throw ContentError(file, "(root)", key, "unknown key of an asset");
         if (root.contains("fields")) loader.LoadFields(*a, root.at("fields"));
         loader.RunFixups();
         a->OnLoaded();

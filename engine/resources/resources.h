@@ -33,13 +33,14 @@ namespace eng {
 class World;
 
 class Resources {
-public:
+  public:
     Resources(World& world, std::filesystem::path contentDir);
 
     const std::filesystem::path& contentDir() const { return dir_; }
     bool Exists(std::string_view path) const;
 
-    // A data asset (null when missing or of another type). Throws ContentError on malformed content.
+    // A data asset (null when missing or of another type). Throws ContentError on malformed
+    // content.
     template <class T>
     std::shared_ptr<T> Load(std::string_view path) {
         return std::dynamic_pointer_cast<T>(LoadResource(path));
@@ -69,9 +70,10 @@ public:
     size_t unloadCount() const { return unloads_; }
 
     // Parse a template or asset from JSON text (tests, tools). `file` names it in errors.
-    std::shared_ptr<Shared> Parse(const nlohmann::json& root, const std::string& file, const std::string& name);
+    std::shared_ptr<Shared> Parse(const nlohmann::json& root, const std::string& file,
+                                  const std::string& name);
 
-private:
+  private:
     World& world_;
     std::filesystem::path dir_;
     std::unordered_map<std::string, std::shared_ptr<Shared>> cache_;

@@ -18,9 +18,9 @@ class Collider;
 struct Collision;
 
 class Component : public Reflected {
-public:
+  public:
     ENG_TYPE(Component, Reflected)
-public:
+  public:
     Component() = default;
     Component(const Component&) = delete;
     Component& operator=(const Component&) = delete;
@@ -66,7 +66,7 @@ public:
     std::uint8_t hooks() const { return hooks_; }
     std::uint64_t creationIndex() const { return seq_; }
 
-private:
+  private:
     friend class Object;
     friend class World;
     Object* object_ = nullptr;
@@ -80,7 +80,7 @@ private:
     int order_ = 0;
     std::uint64_t seq_ = 0;
 
-public:
+  public:
     static void Reflect(Fields<Component>& f) { f("enabled", &Component::enabled_); }
 };
 

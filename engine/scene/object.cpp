@@ -6,7 +6,8 @@
 
 namespace eng {
 
-Object::Object(World& world, std::string name) : world_(&world), name_(std::move(name)), transform_(*this) {}
+Object::Object(World& world, std::string name)
+    : world_(&world), name_(std::move(name)), transform_(*this) {}
 
 Object::~Object() = default;
 

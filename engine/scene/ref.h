@@ -9,16 +9,15 @@ namespace eng {
 
 template <class T>
 class Ref {
-public:
+  public:
     Ref() = default;
     Ref(std::nullptr_t) {}
     Ref(const std::shared_ptr<T>& p) : p_(p) {}
     template <class U>
-        requires std::is_convertible_v<U*, T*>
-    Ref(const Ref<U>& o) : p_(o.weak()) {}
+    requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& o) : p_(o.weak()) {}
     template <class U>
-        requires std::is_convertible_v<U*, T*>
-    Ref(const std::shared_ptr<U>& p) : p_(std::shared_ptr<T>(p)) {}
+    requires std::is_convertible_v<U*, T*> Ref(const std::shared_ptr<U>& p)
+        : p_(std::shared_ptr<T>(p)) {}
 
     // The object, or nullptr once it is gone.
     T* get() const { return p_.lock().get(); }
@@ -37,13 +36,13 @@ public:
     bool operator==(std::nullptr_t) const { return p_.expired(); }
     bool operator==(const T* o) const { return get() == o; }
 
-private:
+  private:
     std::weak_ptr<T> p_;
 };
 
 // Base of everything a Ref can point at: objects, components, assets.
 class Shared : public std::enable_shared_from_this<Shared> {
-public:
+  public:
     virtual ~Shared() = default;
 };
 

@@ -36,7 +36,8 @@ T* ResolveRef(const json& j, LoadContext& ctx, std::string_view field) {
             if (!comp.empty() && c->type().name != comp) continue;
             if (auto* t = dynamic_cast<T*>(c.get())) return t;
         }
-        ctx.Fail(field, "object '" + path + "' has no " + (comp.empty() ? T::StaticType().name : comp));
+        ctx.Fail(field,
+                 "object '" + path + "' has no " + (comp.empty() ? T::StaticType().name : comp));
         return nullptr;
     }
 }
@@ -87,8 +88,8 @@ struct FieldTraits<std::vector<Ref<T>>> {
 
 // Resources by path: data assets and templates.
 template <class T>
-    requires(std::is_base_of_v<Asset, T> || std::is_same_v<T, Object>)
-struct FieldTraits<std::shared_ptr<T>> {
+requires(std::is_base_of_v<Asset, T> ||
+         std::is_same_v<T, Object>) struct FieldTraits<std::shared_ptr<T>> {
     static void Load(std::shared_ptr<T>& v, const json& j, LoadContext& ctx) {
         if (j.is_null()) {
             v.reset();
@@ -106,7 +107,9 @@ struct FieldTraits<std::shared_ptr<T>> {
         v = std::dynamic_pointer_cast<T>(r);
         if (!v) ctx.Fail("", "resource '" + path + "' is not of the expected type");
     }
-    static void Copy(const std::shared_ptr<T>& src, std::shared_ptr<T>& dst, CloneContext&) { dst = src; }
+    static void Copy(const std::shared_ptr<T>& src, std::shared_ptr<T>& dst, CloneContext&) {
+        dst = src;
+    }
     static json Dump(const std::shared_ptr<T>& v) {
         if (!v) return nullptr;
         if constexpr (std::is_same_v<T, Object>)
@@ -117,14 +120,15 @@ struct FieldTraits<std::shared_ptr<T>> {
 };
 
 template <class T>
-    requires(std::is_base_of_v<Asset, T> || std::is_same_v<T, Object>)
-struct FieldTraits<std::vector<std::shared_ptr<T>>> {
+requires(std::is_base_of_v<Asset, T> ||
+         std::is_same_v<T, Object>) struct FieldTraits<std::vector<std::shared_ptr<T>>> {
     static void Load(std::vector<std::shared_ptr<T>>& v, const json& j, LoadContext& ctx) {
         v.assign(j.size(), nullptr);
-        for (size_t i = 0; i < j.size(); ++i) FieldTraits<std::shared_ptr<T>>::Load(v[i], j[i], ctx);
+        for (size_t i = 0; i < j.size(); ++i)
+            FieldTraits<std::shared_ptr<T>>::Load(v[i], j[i], ctx);
     }
-    static void Copy(const std::vector<std::shared_ptr<T>>& src, std::vector<std::shared_ptr<T>>& dst,
-                     CloneContext&) {
+    static void Copy(const std::vector<std::shared_ptr<T>>& src,
+                     std::vector<std::shared_ptr<T>>& dst, CloneContext&) {
         dst = src;
     }
     static json Dump(const std::vector<std::shared_ptr<T>>& v) {

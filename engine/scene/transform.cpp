@@ -69,12 +69,17 @@ void Transform::setLocalScale(const glm::vec3& s) {
     lscale_ = s;
     MarkDirty();
 }
-glm::vec3 Transform::localEulerAngles() const { return QuatToEuler(lrot_); }
-void Transform::setLocalEulerAngles(const glm::vec3& d) { setLocalRotation(EulerToQuat(d)); }
+glm::vec3 Transform::localEulerAngles() const {
+    return QuatToEuler(lrot_);
+}
+void Transform::setLocalEulerAngles(const glm::vec3& d) {
+    setLocalRotation(EulerToQuat(d));
+}
 
 const glm::mat4& Transform::localToWorld() const {
     if (dirty_) {
-        glm::mat4 local = glm::translate(glm::mat4(1), lpos_) * glm::mat4_cast(lrot_) * glm::scale(glm::mat4(1), lscale_);
+        glm::mat4 local = glm::translate(glm::mat4(1), lpos_) * glm::mat4_cast(lrot_) *
+                          glm::scale(glm::mat4(1), lscale_);
         Transform* p = parent();
         world_ = p ? p->localToWorld() * local : local;
         dirty_ = false;
@@ -82,7 +87,9 @@ const glm::mat4& Transform::localToWorld() const {
     return world_;
 }
 
-glm::vec3 Transform::position() const { return glm::vec3(localToWorld()[3]); }
+glm::vec3 Transform::position() const {
+    return glm::vec3(localToWorld()[3]);
+}
 
 glm::quat Transform::rotation() const {
     Transform* p = parent();
@@ -109,8 +116,12 @@ void Transform::setPositionAndRotation(const glm::vec3& p, const glm::quat& q) {
     setRotation(q);
 }
 
-glm::vec3 Transform::eulerAngles() const { return QuatToEuler(rotation()); }
-void Transform::setEulerAngles(const glm::vec3& d) { setRotation(EulerToQuat(d)); }
+glm::vec3 Transform::eulerAngles() const {
+    return QuatToEuler(rotation());
+}
+void Transform::setEulerAngles(const glm::vec3& d) {
+    setRotation(EulerToQuat(d));
+}
 
 void Transform::setForward(const glm::vec3& f) {
     if (glm::dot(f, f) < 1e-12f) return;
@@ -129,6 +140,8 @@ void Transform::LookAt(const glm::vec3& target, const glm::vec3& worldUp) {
     setRotation(glm::quatLookAtLH(dir, up));
 }
 
-void Transform::Rotate(const glm::vec3& euler) { setLocalRotation(lrot_ * EulerToQuat(euler)); }
+void Transform::Rotate(const glm::vec3& euler) {
+    setLocalRotation(lrot_ * EulerToQuat(euler));
+}
 
 }  // namespace eng

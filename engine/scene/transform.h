@@ -11,7 +11,7 @@ namespace eng {
 class Object;
 
 class Transform {
-public:
+  public:
     explicit Transform(Object& owner) : owner_(owner) {}
     Transform(const Transform&) = delete;
     Transform& operator=(const Transform&) = delete;
@@ -49,17 +49,21 @@ public:
 
     const glm::mat4& localToWorld() const;
     glm::mat4 worldToLocal() const { return glm::inverse(localToWorld()); }
-    glm::vec3 TransformPoint(const glm::vec3& p) const { return glm::vec3(localToWorld() * glm::vec4(p, 1)); }
+    glm::vec3 TransformPoint(const glm::vec3& p) const {
+        return glm::vec3(localToWorld() * glm::vec4(p, 1));
+    }
     glm::vec3 InverseTransformPoint(const glm::vec3& p) const {
         return glm::vec3(worldToLocal() * glm::vec4(p, 1));
     }
     glm::vec3 TransformDirection(const glm::vec3& d) const { return rotation() * d; }
-    glm::vec3 InverseTransformDirection(const glm::vec3& d) const { return glm::inverse(rotation()) * d; }
+    glm::vec3 InverseTransformDirection(const glm::vec3& d) const {
+        return glm::inverse(rotation()) * d;
+    }
 
     // The cached world matrix of this object and its descendants is stale.
     void MarkDirty();
 
-private:
+  private:
     Object& owner_;
     glm::vec3 lpos_{0};
     glm::quat lrot_{1, 0, 0, 0};

@@ -10,7 +10,8 @@ namespace eng {
 
 namespace {
 bool ByOrder(const Component* a, const Component* b) {
-    if (a->executionOrder() != b->executionOrder()) return a->executionOrder() < b->executionOrder();
+    if (a->executionOrder() != b->executionOrder())
+        return a->executionOrder() < b->executionOrder();
     return a->creationIndex() < b->creationIndex();
 }
 
@@ -24,7 +25,9 @@ struct TreeCloner final : CloneContext {
 }  // namespace
 
 World::World(WorldOptions options)
-    : options_(std::move(options)), routines_(time_), rng_(static_cast<std::mt19937::result_type>(options_.seed)) {
+    : options_(std::move(options)),
+      routines_(time_),
+      rng_(static_cast<std::mt19937::result_type>(options_.seed)) {
     log_.setDevBuild(options_.devBuild);
     resources_ = std::make_unique<Resources>(*this, options_.contentDir);
 }
@@ -52,7 +55,9 @@ int World::RandomRange(int min, int max) {
     return d(rng_);
 }
 
-void World::AddSystem(Stage stage, System* system) { systems_[int(stage)].push_back(system); }
+void World::AddSystem(Stage stage, System* system) {
+    systems_[int(stage)].push_back(system);
+}
 
 void World::RemoveSystem(System* system) {
     for (auto& [k, v] : systems_) std::erase(v, system);
@@ -82,7 +87,9 @@ Object* World::CreateObject(std::string name, Object* parent) {
     return raw;
 }
 
-std::shared_ptr<Object> World::CreateTemplate(std::string name) { return std::make_shared<Object>(*this, std::move(name)); }
+std::shared_ptr<Object> World::CreateTemplate(std::string name) {
+    return std::make_shared<Object>(*this, std::move(name));
+}
 
 namespace {
 std::shared_ptr<Object> CloneNodes(World& w, const Object& src, TreeCloner& ctx,
@@ -157,8 +164,8 @@ Object* World::Instantiate(const Object& original, Object* parent) {
     return raw;
 }
 
-Object* World::Instantiate(const Object& original, const glm::vec3& position, const glm::quat& rotation,
-                           Object* parent) {
+Object* World::Instantiate(const Object& original, const glm::vec3& position,
+                           const glm::quat& rotation, Object* parent) {
     // Place before waking so that Awake sees the final pose.
     auto copy = CloneDetached(original);
     copy->transform().setLocalPosition(position);
@@ -238,7 +245,8 @@ void World::OnObjectActivated(Object* o) {
         stack.pop_back();
         if (!x->activeInHierarchy_) continue;
         for (auto& c : x->components_) (c->awoken_ ? awake : batch).push_back(c.get());
-        for (auto it = x->children_.rbegin(); it != x->children_.rend(); ++it) stack.push_back(it->get());
+        for (auto it = x->children_.rbegin(); it != x->children_.rend(); ++it)
+            stack.push_back(it->get());
     }
     WakeBatch(batch);
     for (auto* c : awake)
@@ -316,7 +324,8 @@ void World::DestroyComponentNow(Component* c) {
     c->destroying_ = true;
     DisableHook(c, true);
     if (c->awoken_) c->OnDestroy();
-    auto it = std::find_if(o->components_.begin(), o->components_.end(), [c](auto& p) { return p.get() == c; });
+    auto it = std::find_if(o->components_.begin(), o->components_.end(),
+                           [c](auto& p) { return p.get() == c; });
     if (it != o->components_.end()) {
         c->dead_ = true;
         graveyard_.push_back(std::move(*it));
@@ -443,7 +452,8 @@ Object* World::FindFirst(const std::function<bool(const Object&)>& match) const 
         stack.pop_back();
         if (!o->activeInHierarchy_) continue;
         if (match(*o)) return o;
-        for (auto it = o->children_.rbegin(); it != o->children_.rend(); ++it) stack.push_back(it->get());
+        for (auto it = o->children_.rbegin(); it != o->children_.rend(); ++it)
+            stack.push_back(it->get());
     }
     return nullptr;
 }
@@ -496,7 +506,8 @@ void World::Frame(float unscaledDt) {
             time_.time = time_.fixedTime;
             time_.deltaTime = time_.fixedDeltaTime;
             SortIfNeeded(fixedUpdaters_, fixedDirty_);
-            Dispatch(fixedUpdaters_, Component::kFixedUpdate, dispatching_, [](Component* c) { c->FixedUpdate(); });
+            Dispatch(fixedUpdaters_, Component::kFixedUpdate, dispatching_,
+                     [](Component* c) { c->FixedUpdate(); });
             RunStage(Stage::FixedStep);
             time_.inFixedStep = false;
         }
@@ -510,7 +521,8 @@ void World::Frame(float unscaledDt) {
     routines_.Run();
     RunStage(Stage::Tweens);
     SortIfNeeded(lateUpdaters_, lateDirty_);
-    Dispatch(lateUpdaters_, Component::kLateUpdate, dispatching_, [](Component* c) { c->LateUpdate(); });
+    Dispatch(lateUpdaters_, Component::kLateUpdate, dispatching_,
+             [](Component* c) { c->LateUpdate(); });
     RunStage(Stage::Animation);
     RunStage(Stage::Cameras);
     RunStage(Stage::Render);
@@ -526,7 +538,8 @@ void World::ApplicationPause(bool paused) {
     for (auto& r : roots_)
         for (auto* c : r->GetComponentsInChildren<Component>()) all.push_back(RefOf(c));
     for (auto& r : all)
-        if (Component* c = r.get(); c && c->isActiveAndEnabled() && c->awoken()) c->OnApplicationPause(paused);
+        if (Component* c = r.get(); c && c->isActiveAndEnabled() && c->awoken())
+            c->OnApplicationPause(paused);
 }
 
 void World::Quit() {

@@ -6,8 +6,8 @@
 namespace eng {
 
 struct Time {
-    float time = 0;               // game time; inside a physics step, the fixed time
-    float deltaTime = 0;          // scaled frame time; inside a physics step, fixedDeltaTime
+    float time = 0;       // game time; inside a physics step, the fixed time
+    float deltaTime = 0;  // scaled frame time; inside a physics step, fixedDeltaTime
     float unscaledTime = 0;
     float unscaledDeltaTime = 0;
     float timeScale = 1;

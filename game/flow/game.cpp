@@ -117,7 +117,9 @@ void Game::Lose() {
     if (_state == States::Playing) setState(States::Lose);
 }
 
-EnemyRoster* Game::enemyRoster() const { return map(); }
+EnemyRoster* Game::enemyRoster() const {
+    return map();
+}
 
 namespace {
 BaseShipConsole* ReturnConsole(const Game& g) {

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "combat/damageable.h"
+#include "economy/currency_drop_counter.h"
 #include "flow/base_ship.h"
 #include "flow/game.h"
-#include "economy/currency_drop_counter.h"
 
 namespace {
 // The map owns the listener, so StopListening drops exactly its own.
@@ -18,7 +18,9 @@ void ListenToDeath(Map& map, Damageable& enemy) {
         &map);
 }
 
-void StopListening(Map& map, Damageable& enemy) { enemy.OnDeath.RemoveListener(&map); }
+void StopListening(Map& map, Damageable& enemy) {
+    enemy.OnDeath.RemoveListener(&map);
+}
 }  // namespace
 
 eng::Event<>& Map::OnEnemyCountChanged() {

@@ -2,7 +2,9 @@
 
 #include "store/store.h"
 
-eng::KeyValueStore* ADataManager::store() const { return world().Get<eng::KeyValueStore>(); }
+eng::KeyValueStore* ADataManager::store() const {
+    return world().Get<eng::KeyValueStore>();
+}
 
 std::string ADataManager::GetKey(std::string_view key) const {
     return _prefix + std::string(key) + std::to_string(_version);
@@ -47,9 +49,14 @@ std::string ADataManager::GetString(std::string_view key, std::string_view def) 
 void ADataManager::SetString(std::string_view key, std::string_view value) {
     if (auto* s = store()) s->SetString(GetKey(key), std::string(value));
 }
-bool ADataManager::GetBool(std::string_view key, bool def) const { return GetInt(key, def ? 1 : 0) == 1; }
-void ADataManager::SetBool(std::string_view key, bool value) { SetInt(key, value ? 1 : 0); }
+bool ADataManager::GetBool(std::string_view key, bool def) const {
+    return GetInt(key, def ? 1 : 0) == 1;
+}
+void ADataManager::SetBool(std::string_view key, bool value) {
+    SetInt(key, value ? 1 : 0);
+}
 
 void ADataManager::LogBadRecord(std::string_view key, const std::string& error) const {
-    world().log().Error("[DataManager] stored record " + GetKey(key) + " does not parse, using the default: " + error);
+    world().log().Error("[DataManager] stored record " + GetKey(key) +
+                        " does not parse, using the default: " + error);
 }

@@ -15,8 +15,9 @@ class KeyValueStore;
 
 class ADataManager : public KSBehaviour {
     ENG_TYPE(ADataManager, KSBehaviour)
-public:
-    ADataManager(std::string prefix = "", int version = 1) : _prefix(std::move(prefix)), _version(version) {}
+  public:
+    ADataManager(std::string prefix = "", int version = 1)
+        : _prefix(std::move(prefix)), _version(version) {}
 
     std::string GetKey(std::string_view key) const;
     bool HasKey(std::string_view key) const;
@@ -52,7 +53,7 @@ public:
         SetString(key, eng::ToCompactJson(value));
     }
 
-protected:
+  protected:
     eng::KeyValueStore* store() const;
     void LogBadRecord(std::string_view key, const std::string& error) const;
 

@@ -4,8 +4,8 @@
 #pragma once
 
 #include <map>
-#include <optional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,7 +15,7 @@
 
 class AResourcesManager : public KSBehaviour {
     ENG_TYPE(AResourcesManager, KSBehaviour)
-public:
+  public:
     template <class T>
     std::shared_ptr<T> Load(const std::string& path) {
         if constexpr (std::is_same_v<T, eng::Object>)
@@ -24,13 +24,15 @@ public:
             return world().resources().Load<T>(path);
     }
 
-    // Every T in the folder by object name; a later object of the same name replaces an earlier one.
+    // Every T in the folder by object name; a later object of the same name replaces an earlier
+    // one.
     template <class T>
     std::map<std::string, std::shared_ptr<T>> LoadDictionary(const std::string& path) {
         std::map<std::string, std::shared_ptr<T>> out;
         for (auto& p : world().resources().List(path))
             if (auto r = Load<T>(p)) out[NameOf(*r)] = r;
-        DebugLog("[" + path + "] : " + std::to_string(out.size()) + " " + TypeNameOf<T>() + " load !");
+        DebugLog("[" + path + "] : " + std::to_string(out.size()) + " " + TypeNameOf<T>() +
+                 " load !");
         return out;
     }
 
@@ -43,7 +45,8 @@ public:
             if (!r) break;
             out.push_back(std::move(r));
         }
-        DebugLog("[" + path + "] : " + std::to_string(out.size()) + " " + TypeNameOf<T>() + " load !");
+        DebugLog("[" + path + "] : " + std::to_string(out.size()) + " " + TypeNameOf<T>() +
+                 " load !");
         return out;
     }
 
@@ -71,10 +74,10 @@ public:
     void DebugLog(const std::string& message);
     void DebugCheckNbResources(const std::string&, int) {}
 
-protected:
+  protected:
     bool _needUnload = false;
 
-private:
+  private:
     template <class T>
     static std::string TypeNameOf() {
         if constexpr (std::is_same_v<T, eng::Object>)

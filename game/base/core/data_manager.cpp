@@ -102,7 +102,8 @@ void DataManager::DeleteSaveFiles() {
         }
         if (registry)
             for (auto& [key, asset] : registry->registry)
-                if (auto* resettable = dynamic_cast<ResettableAsset*>(asset.get())) resettable->ResetDatas();
+                if (auto* resettable = dynamic_cast<ResettableAsset*>(asset.get()))
+                    resettable->ResetDatas();
     } catch (const std::exception& e) {
         world().log().Error(std::string("Error while deleting save files: ") + e.what());
     }

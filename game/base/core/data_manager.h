@@ -12,7 +12,7 @@
 
 class DataManager : public ADataManager {
     ENG_TYPE(DataManager, ADataManager)
-public:
+  public:
     DataManager() : ADataManager("", 1) {}
     int executionOrder() const override { return -6; }
 
@@ -52,7 +52,9 @@ public:
     void UnlockSkill(ESkill skill);
     bool IsUnlockSkill(ESkill skill) const { return GetBool(EnumName(skill), false); }
     void UnlockModule(ModuleType type);
-    bool IsUnlockedModule(ModuleType type) const { return GetBool("mod_" + std::string(EnumName(type)), false); }
+    bool IsUnlockedModule(ModuleType type) const {
+        return GetBool("mod_" + std::string(EnumName(type)), false);
+    }
 
     // Stores the equipped skills by slot (the player hands them in on each save).
     void SaveSkillManager(std::vector<ESkill> slots);

@@ -10,7 +10,7 @@
 
 template <class K, class V>
 class EngineSerializedDictionary : public std::map<K, V> {
-public:
+  public:
     std::vector<K> keyData;
     std::vector<V> valueData;
 
@@ -26,7 +26,8 @@ public:
     // After loading: the dictionary from the lists.
     void OnAfterDeserialize() {
         this->clear();
-        for (size_t i = 0; i < keyData.size() && i < valueData.size(); ++i) (*this)[keyData[i]] = valueData[i];
+        for (size_t i = 0; i < keyData.size() && i < valueData.size(); ++i)
+            (*this)[keyData[i]] = valueData[i];
     }
 };
 
@@ -37,8 +38,10 @@ struct FieldTraits<EngineSerializedDictionary<K, V>> {
     static void Load(D& d, const json& j, LoadContext& ctx) {
         d.keyData.clear();
         d.valueData.clear();
-        if (j.contains("keyData")) FieldTraits<std::vector<K>>::Load(d.keyData, j.at("keyData"), ctx);
-        if (j.contains("valueData")) FieldTraits<std::vector<V>>::Load(d.valueData, j.at("valueData"), ctx);
+        if (j.contains("keyData"))
+            FieldTraits<std::vector<K>>::Load(d.keyData, j.at("keyData"), ctx);
+        if (j.contains("valueData"))
+            FieldTraits<std::vector<V>>::Load(d.valueData, j.at("valueData"), ctx);
         d.OnAfterDeserialize();
     }
     static void Copy(const D& s, D& d, CloneContext&) { d = s; }

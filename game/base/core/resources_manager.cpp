@@ -6,7 +6,9 @@ void ResourcesManager::Awake() {
     AResourcesManager::Awake();
     setResourcesManager(this);
     if (numberMaps <= 0) {
-        while (world().resources().Exists(std::string(PATH_MAP) + "Map" + std::to_string(numberMaps))) ++numberMaps;
+        while (
+            world().resources().Exists(std::string(PATH_MAP) + "Map" + std::to_string(numberMaps)))
+            ++numberMaps;
         if (numberMaps <= 0) {
             world().log().Error("[ResourcesManager] no map found under " + std::string(PATH_MAP));
             numberMaps = 1;

@@ -7,7 +7,7 @@
 
 class ResourcesManager : public AResourcesManager {
     ENG_TYPE(ResourcesManager, AResourcesManager)
-public:
+  public:
     static constexpr const char* PATH_MAP = "Maps/";
     int executionOrder() const override { return -1; }
 
@@ -25,7 +25,8 @@ public:
     std::shared_ptr<eng::Object> _GetMap(int num);
 
     static void Reflect(eng::Fields<ResourcesManager>& f) {
-        f("ignoreFirstMapRandom", &ResourcesManager::ignoreFirstMapRandom)("numberMaps", &ResourcesManager::numberMaps)(
-            "fireTrailArmorPart", &ResourcesManager::fireTrailArmorPart);
+        f("ignoreFirstMapRandom", &ResourcesManager::ignoreFirstMapRandom)(
+            "numberMaps", &ResourcesManager::numberMaps)("fireTrailArmorPart",
+                                                         &ResourcesManager::fireTrailArmorPart);
     }
 };

@@ -9,7 +9,7 @@
 #include <glm/vec2.hpp>
 
 class ScriptControls {
-public:
+  public:
     enum class ButtonAction { Down, Up, Click };
     virtual ~ScriptControls() = default;
     virtual void Stick(glm::vec2 direction) = 0;

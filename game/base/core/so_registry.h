@@ -17,13 +17,13 @@ class World;
 // A data asset whose run-time state can be reset (quests).
 class ResettableAsset : public eng::Asset {
     ENG_TYPE(ResettableAsset, eng::Asset)
-public:
+  public:
     virtual void ResetDatas() {}
 };
 
 class SO_Registry : public eng::Asset {
     ENG_TYPE(SO_Registry, eng::Asset)
-public:
+  public:
     EngineSerializedDictionary<std::string, std::shared_ptr<eng::Asset>> registry;
     static void Reflect(eng::Fields<SO_Registry>& f) { f("registry", &SO_Registry::registry); }
 

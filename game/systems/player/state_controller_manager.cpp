@@ -27,7 +27,8 @@ void StateControllerManager::Update() {
     StateControllerMachine::Update();
     // Without a game flow (tools, tests) the input always counts.
     GameFlow* g = game();
-    const bool live = !g || g->state() == GameFlow::States::Playing || g->state() == GameFlow::States::Win;
+    const bool live =
+        !g || g->state() == GameFlow::States::Playing || g->state() == GameFlow::States::Win;
     if (!live) {
         moveInputRawJoystick = glm::vec2(0);
         return;

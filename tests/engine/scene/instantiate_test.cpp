@@ -9,14 +9,15 @@ using namespace eng;
 namespace {
 struct Holder : Component {
     ENG_TYPE(Holder, Component)
-public:
+  public:
     int value = 0;
-    Ref<Object> target;         // inside or outside the copied tree
+    Ref<Object> target;  // inside or outside the copied tree
     Ref<Holder> peer;
     std::vector<Ref<Object>> many;
     std::string notReflected;  // not in the table: starts fresh in a copy
     static void Reflect(Fields<Holder>& f) {
-        f("value", &Holder::value)("target", &Holder::target)("peer", &Holder::peer)("many", &Holder::many);
+        f("value", &Holder::value)("target", &Holder::target)("peer", &Holder::peer)("many",
+                                                                                     &Holder::many);
     }
 };
 }  // namespace

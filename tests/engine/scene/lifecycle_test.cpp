@@ -14,7 +14,7 @@ namespace {
 using HookLog = std::vector<std::string>;
 struct Recorder : Component {
     ENG_TYPE(Recorder, Component)
-public:
+  public:
     std::string id;
     int order = 0;
     static void Reflect(Fields<Recorder>& f) { f("id", &Recorder::id)("order", &Recorder::order); }
@@ -43,7 +43,8 @@ TEST(Lifecycle, WakeFollowsExecutionOrderThenCreation) {
     World w;
     auto& log = w.Add(std::make_shared<HookLog>());
     auto tmpl = w.CreateTemplate("root");
-    for (auto [id, order] : std::vector<std::pair<std::string, int>>{{"a", 0}, {"b", -2}, {"c", -1}, {"d", -2}}) {
+    for (auto [id, order] :
+         std::vector<std::pair<std::string, int>>{{"a", 0}, {"b", -2}, {"c", -1}, {"d", -2}}) {
         auto c = std::make_shared<Recorder>();
         c->id = id;
         c->order = order;
@@ -64,7 +65,8 @@ TEST(Lifecycle, StartRunsOnceBeforeFirstUpdate) {
     EXPECT_EQ(log, (std::vector<std::string>{"x:Awake", "x:OnEnable"}));
     w.Frame(1 / 60.f);
     w.Frame(1 / 60.f);
-    EXPECT_EQ(log, (std::vector<std::string>{"x:Awake", "x:OnEnable", "x:Start", "x:Update", "x:Update"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"x:Awake", "x:OnEnable", "x:Start", "x:Update",
+                                             "x:Update"}));
 }
 
 TEST(Lifecycle, InactiveObjectWakesWhenActivated) {
@@ -124,7 +126,7 @@ TEST(Lifecycle, DestroyDuringUpdateSkipsLaterUpdatesOfNothing) {
     // its Update this frame (destroy is deferred) and none afterwards.
     struct Killer : Component {
         ENG_TYPE(Killer, Component)
-    public:
+      public:
         Object* victim = nullptr;
         void Update() override {
             if (victim) world().Destroy(victim);
@@ -147,10 +149,12 @@ TEST(Lifecycle, DestroyDuringUpdateSkipsLaterUpdatesOfNothing) {
 TEST(Lifecycle, QuitCallsQuitHooksThenDestroys) {
     struct Q : Component {
         ENG_TYPE(Q, Component)
-    public:
+      public:
         std::vector<std::string>* log;
         void OnApplicationQuit() override { log->push_back("quit"); }
-        void OnDestroy() override { log->push_back(world().quitting() ? "destroy-quitting" : "destroy"); }
+        void OnDestroy() override {
+            log->push_back(world().quitting() ? "destroy-quitting" : "destroy");
+        }
     };
     World w;
     auto& log = w.Add(std::make_shared<HookLog>());

@@ -11,17 +11,19 @@ using namespace eng;
 namespace {
 struct Material : Asset {
     ENG_TYPE(Material, Asset)
-public:
+  public:
     int hardness = 0;
     static void Reflect(Fields<Material>& f) { f("hardness", &Material::hardness); }
 };
 struct Box : Component {
     ENG_TYPE(Box, Component)
-public:
+  public:
     int size = 0;
     Ref<Object> other;
     std::shared_ptr<Material> asset;
-    static void Reflect(Fields<Box>& f) { f("size", &Box::size)("other", &Box::other)("asset", &Box::asset); }
+    static void Reflect(Fields<Box>& f) {
+        f("size", &Box::size)("other", &Box::other)("asset", &Box::asset);
+    }
 };
 
 std::unique_ptr<World> MakeWorld() {
@@ -39,9 +41,9 @@ TEST(Resources, LoadsTreeWithNestedTemplateOverridesAndReferences) {
     EXPECT_FALSE(yard->inScene());
     Object* top = yard->Find("Stack/Top");
     ASSERT_NE(top, nullptr);
-    EXPECT_EQ(top->GetComponent<Box>()->size, 3);       // override applied
-    EXPECT_NE(top->Find("Lid"), nullptr);               // template's own child
-    EXPECT_EQ(top->GetComponents<Box>().size(), 1u);    // matched, not added
+    EXPECT_EQ(top->GetComponent<Box>()->size, 3);     // override applied
+    EXPECT_NE(top->Find("Lid"), nullptr);             // template's own child
+    EXPECT_EQ(top->GetComponents<Box>().size(), 1u);  // matched, not added
     EXPECT_EQ(yard->GetComponent<Box>()->other.get(), top);
     EXPECT_EQ(yard->GetComponent<Box>()->asset->hardness, 4);
     EXPECT_FALSE(yard->Find("Off")->activeSelf());
@@ -92,7 +94,8 @@ TEST(Resources, MissingAndUnsafePathsReadAsNothing) {
 
 TEST(Resources, ListsFoldersAndUnloadsWhatNothingHolds) {
     auto w = MakeWorld();
-    EXPECT_EQ(w->resources().List("Things"), (std::vector<std::string>{"Things/Crate", "Things/Steel", "Things/Yard"}));
+    EXPECT_EQ(w->resources().List("Things"),
+              (std::vector<std::string>{"Things/Crate", "Things/Steel", "Things/Yard"}));
     auto steel = w->resources().Load<Material>("Things/Steel");
     w->resources().LoadTemplate("Things/Crate");
     EXPECT_EQ(w->resources().cachedCount(), 2u);

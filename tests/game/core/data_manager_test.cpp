@@ -34,7 +34,7 @@ TEST(DataManager, LevelsNeverGoBelowOne) {
 TEST(DataManager, CurrencyEventsAndRefusals) {
     struct Case {
         int start;
-        int add;     // >= 0 adds, < 0 removes -add (or a refused negative below)
+        int add;  // >= 0 adds, < 0 removes -add (or a refused negative below)
         bool remove;
         int expected;
         std::vector<std::string> events;
@@ -50,9 +50,12 @@ TEST(DataManager, CurrencyEventsAndRefusals) {
         Saved f;
         f.data->SetCurrencySoftCount(c.start);
         std::vector<std::string> events;
-        f.data->OnSetCurrencySoftCount.AddListener([&](int v) { events.push_back("set " + std::to_string(v)); });
-        f.data->OnAddCurrencySoft.AddListener([&](int v) { events.push_back("add " + std::to_string(v)); });
-        f.data->OnRemoveCurrencySoft.AddListener([&](int v) { events.push_back("remove " + std::to_string(v)); });
+        f.data->OnSetCurrencySoftCount.AddListener(
+            [&](int v) { events.push_back("set " + std::to_string(v)); });
+        f.data->OnAddCurrencySoft.AddListener(
+            [&](int v) { events.push_back("add " + std::to_string(v)); });
+        f.data->OnRemoveCurrencySoft.AddListener(
+            [&](int v) { events.push_back("remove " + std::to_string(v)); });
         if (c.remove)
             f.data->RemoveCurrencySoft(c.add);
         else

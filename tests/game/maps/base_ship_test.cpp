@@ -1,8 +1,8 @@
 // The base ship's stations open up as the stored level grows, and again after
 // every map rebuild.
+#include "flow/base_ship.h"
 #include "../enemies/enemy_world.h"
 #include "core/data_manager.h"
-#include "flow/base_ship.h"
 #include "flow/base_ship_console.h"
 
 namespace level_test {

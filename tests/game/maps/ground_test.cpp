@@ -1,7 +1,7 @@
 // The kill floor under the maps: whatever solid thing with health lands on it
 // takes its life maximum + 1; triggers and things without health are left alone.
-#include "../enemies/enemy_world.h"
 #include "flow/ground.h"
+#include "../enemies/enemy_world.h"
 #include "motor/character_motor.h"
 
 namespace level_test {

@@ -1,9 +1,9 @@
 #include "combat/drops/dropable.h"
 
 #include "combat/combat_sounds.h"
+#include "combat/damageable.h"
 #include "combat/drops/pet_follower.h"
 #include "combat/player_combat.h"
-#include "combat/damageable.h"
 #include "core/data_manager.h"
 #include "tween/transform_tweens.h"
 #include "tween/tween_system.h"
