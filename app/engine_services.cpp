@@ -15,7 +15,6 @@ void InstallEngineServices(eng::World& world, bool headless) {
     eng::AudioSystem::Install(world, {.headless = headless});
     eng::TweenSystem::Install(world);
     eng::RegisterCameraTypes(world.types());
-    // Cameras move before the interface reads their projections (same stage).
     eng::CameraSystem::Install(world);
     eng::UiSystem::Install(world);
     eng::RegisterSplineTypes(world.types());

@@ -35,15 +35,15 @@ int RunWindowed(const Options& o) {
 
     GameRunner runner(o);
     runner.installFrontEnd = [&](eng::World& w) {
-        w.AddSystem(eng::Stage::Input, &pump);
+        w.AddSystem(eng::SystemKind::PlatformPump, &pump);
         auto haptics = std::make_shared<eng::GamepadHaptics>(*input);
         w.Add<eng::Haptics>(haptics);
-        w.AddSystem(eng::Stage::EndOfFrame, haptics.get());
+        w.AddSystem(eng::SystemKind::Haptics, haptics.get());
         render = std::make_shared<eng::RenderSystem>();
         glm::ivec2 px = window->drawableSize();
         render->SetViewport(px.x, px.y);
         w.Add(render);
-        w.AddSystem(eng::Stage::Render, render.get());
+        w.AddSystem(eng::SystemKind::Renderer, render.get());
     };
     runner.screenshot = [&](const std::string& path, std::string* err) {
         return render && render->SaveScreenshot(path, err);

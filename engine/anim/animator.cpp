@@ -21,7 +21,7 @@ void Animator::Awake() {
 }
 
 void Animator::OnEnable() {
-    AnimatorSystem::Of(world()).Add(this);
+    AnimatorSystem::Install(world()).Add(this);
 }
 
 void Animator::OnDisable() {

@@ -6,10 +6,10 @@
 
 namespace eng {
 
-AnimatorSystem& AnimatorSystem::Of(World& world) {
+AnimatorSystem& AnimatorSystem::Install(World& world) {
     if (auto* s = world.Get<AnimatorSystem>()) return *s;
     auto& s = world.Add<AnimatorSystem>(std::make_shared<AnimatorSystem>());
-    world.AddSystem(Stage::Animation, &s);
+    world.AddSystem(SystemKind::Animators, &s);
     return s;
 }
 

@@ -14,8 +14,8 @@ class Animator;
 
 class AnimatorSystem final : public System {
   public:
-    // The world's animation service, added and hooked to Stage::Animation on first use.
-    static AnimatorSystem& Of(World& world);
+    // The world's animation service, created on first use (see System).
+    static AnimatorSystem& Install(World& world);
 
     void Add(Animator* animator);
     void Remove(Animator* animator);

@@ -26,8 +26,9 @@ AudioSystem::~AudioSystem() {
 }
 
 AudioSystem& AudioSystem::Install(World& world, AudioOptions options) {
+    if (auto* s = world.Get<AudioSystem>()) return *s;
     auto& sys = world.Add(std::make_shared<AudioSystem>(world, options));
-    world.AddSystem(Stage::Render, &sys);
+    world.AddSystem(SystemKind::Audio, &sys);
     return sys;
 }
 

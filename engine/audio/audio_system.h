@@ -33,7 +33,8 @@ class AudioSystem : public System, public std::enable_shared_from_this<AudioSyst
     AudioSystem(const AudioSystem&) = delete;
     AudioSystem& operator=(const AudioSystem&) = delete;
 
-    // Creates the service and registers it with `world` (service and Render stage).
+    // The world's audio service, created on first use (see System); `options`
+    // count only then.
     static AudioSystem& Install(World& world, AudioOptions options = {});
 
     Mixer& mixer() { return mixer_; }

@@ -23,7 +23,7 @@ bool Usable(const Ref<T>& r) {
 CameraSystem& CameraSystem::Install(World& world) {
     if (auto* s = world.Get<CameraSystem>()) return *s;
     auto& s = world.Add<CameraSystem>(std::make_shared<CameraSystem>());
-    world.AddSystem(Stage::Cameras, &s);
+    world.AddSystem(SystemKind::Cameras, &s);
     return s;
 }
 

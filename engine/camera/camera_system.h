@@ -16,7 +16,7 @@ class CameraBrain;
 
 class CameraSystem final : public System {
   public:
-    // The world's camera service, added and hooked into Stage::Cameras on first use.
+    // The world's camera service, created on first use (see System).
     static CameraSystem& Install(World& world);
 
     // Called by the components as they are enabled and disabled.

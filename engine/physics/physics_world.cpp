@@ -256,8 +256,9 @@ PhysicsWorld::PhysicsWorld(World& world)
 PhysicsWorld::~PhysicsWorld() = default;
 
 PhysicsWorld& PhysicsWorld::Install(World& world) {
+    if (auto* s = world.Get<PhysicsWorld>()) return *s;
     auto& physics = world.Add<PhysicsWorld>(std::make_shared<PhysicsWorld>(world));
-    world.AddSystem(Stage::FixedStep, &physics);
+    world.AddSystem(SystemKind::Physics, &physics);
     RegisterPhysicsTypes(world.types());
     for (auto* rb : world.FindObjectsOfType<Rigidbody>())
         if (rb->isActiveAndEnabled()) physics.impl().AddRigidbody(*rb);

@@ -49,8 +49,9 @@ class PhysicsWorld : public System {
     PhysicsWorld(const PhysicsWorld&) = delete;
     PhysicsWorld& operator=(const PhysicsWorld&) = delete;
 
-    // Adds the service to `world`, hooks it to Stage::FixedStep, registers the
-    // physics types and picks up colliders and bodies already in the scene.
+    // The world's physics, created on first use (see System): then it also
+    // registers the physics types and picks up colliders and bodies already in
+    // the scene.
     static PhysicsWorld& Install(World& world);
 
     // Stage::FixedStep: one step of world.time().fixedDeltaTime.

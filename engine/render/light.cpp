@@ -5,7 +5,7 @@
 namespace eng {
 
 void Light::OnEnable() {
-    RenderScene::Of(world()).Join(this);
+    RenderScene::Install(world()).Join(this);
 }
 void Light::OnDisable() {
     LeaveRenderScene(world(), this);

@@ -25,7 +25,7 @@ const std::shared_ptr<const Mesh>& MeshRenderer::sharedMesh() {
 }
 
 void MeshRenderer::OnEnable() {
-    RenderScene::Of(world()).Join(this);
+    RenderScene::Install(world()).Join(this);
 }
 void MeshRenderer::OnDisable() {
     LeaveRenderScene(world(), this);

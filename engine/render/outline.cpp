@@ -5,7 +5,7 @@
 namespace eng {
 
 void Outline::OnEnable() {
-    RenderScene::Of(world()).Join(this);
+    RenderScene::Install(world()).Join(this);
 }
 void Outline::OnDisable() {
     LeaveRenderScene(world(), this);

@@ -18,7 +18,7 @@ void ParticleSystem::Awake() {
 }
 
 void ParticleSystem::OnEnable() {
-    RenderScene::Of(world()).Join(this);
+    RenderScene::Install(world()).Join(this);
     if (playOnAwake) Play(false);
 }
 

@@ -7,10 +7,10 @@
 
 namespace eng {
 
-RenderScene& RenderScene::Of(World& world) {
+RenderScene& RenderScene::Install(World& world) {
     if (auto* s = world.Get<RenderScene>()) return *s;
     auto& s = world.Add(std::make_shared<RenderScene>());
-    world.AddSystem(Stage::Animation, &s);
+    world.AddSystem(SystemKind::RenderScene, &s);
     return s;
 }
 

@@ -19,8 +19,8 @@ class Outline;
 
 class RenderScene : public System {
   public:
-    // The World's render scene, created (and hooked into Stage::Animation) on first use.
-    static RenderScene& Of(World& world);
+    // The world's render scene, created on first use (see System).
+    static RenderScene& Install(World& world);
 
     const std::vector<MeshRenderer*>& renderers() const { return renderers_; }
     const std::vector<Light*>& lights() const { return lights_; }

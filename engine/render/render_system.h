@@ -3,7 +3,7 @@
 // meshes back to front, particles, trails, outlines, then the 2D overlay
 // (world.Get<DrawList2D>()). Needs a current GL context from construction to
 // destruction: add it to the World while the window lives, and
-// world.AddSystem(Stage::Render, &system).
+// world.AddSystem(SystemKind::Renderer, &system).
 #pragma once
 
 #include <filesystem>

@@ -12,7 +12,7 @@ void TrailRenderer::OnEnable() {
     // A trail switched back on starts afresh instead of streaking from where it was.
     Clear();
     head_ = transform().position();
-    RenderScene::Of(world()).Join(this);
+    RenderScene::Install(world()).Join(this);
 }
 
 void TrailRenderer::OnDisable() {

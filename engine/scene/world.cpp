@@ -38,7 +38,7 @@ World::~World() {
     while (!roots_.empty()) DestroyNow(roots_.back().get());
     FlushDestroys();
     resources_.reset();
-    systems_.clear();
+    for (auto& list : systems_) list.clear();
     while (!serviceOrder_.empty()) serviceOrder_.pop_back();
     services_.clear();
 }
@@ -55,20 +55,26 @@ int World::RandomRange(int min, int max) {
     return d(rng_);
 }
 
-void World::AddSystem(Stage stage, System* system) {
-    systems_[int(stage)].push_back(system);
+void World::AddSystem(SystemKind kind, System* system) {
+    for (std::size_t rank = 0; rank < std::size(kFrameOrder); ++rank) {
+        if (kFrameOrder[rank].kind != kind) continue;
+        auto& list = systems_[std::size_t(kFrameOrder[rank].stage)];
+        // After the ones of the same rank: two of a kind keep the order they came in.
+        auto at = std::upper_bound(list.begin(), list.end(), rank,
+                                   [](std::size_t r, const SystemSlot& e) { return r < e.rank; });
+        list.insert(at, SystemSlot{rank, system});
+    }
 }
 
 void World::RemoveSystem(System* system) {
-    for (auto& [k, v] : systems_) std::erase(v, system);
+    for (auto& list : systems_)
+        std::erase_if(list, [system](const SystemSlot& e) { return e.system == system; });
 }
 
 void World::RunStage(Stage s) {
-    auto it = systems_.find(int(s));
-    if (it == systems_.end()) return;
     // Copy: a system may register another.
-    auto list = it->second;
-    for (System* sys : list) sys->Run(s, *this);
+    auto list = systems_[std::size_t(s)];
+    for (const SystemSlot& e : list) e.system->Run(s, *this);
 }
 
 // ---- objects ---------------------------------------------------------------

@@ -2,6 +2,7 @@
 // log and engine services, and the frame loop that drives them all.
 #pragma once
 
+#include <array>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "log/log.h"
+#include "scene/frame_order.h"
 #include "scene/object.h"
 #include "scene/singletons.h"
 #include "time/routines.h"
@@ -22,18 +24,11 @@ namespace eng {
 
 class Resources;
 
-// Stages of a frame at which engine services run (see World::Frame).
-enum class Stage {
-    Input,       // 1. poll input
-    FixedStep,   // 2. once per physics step, after the components' FixedUpdate
-    Tweens,      // 6.
-    Animation,   // 8. animators, then
-    Cameras,     //    virtual cameras
-    Render,      // 9.
-    EndOfFrame,  // 10. after deferred destroys
-};
-
 // An engine service that takes part in the frame (physics, tweens, audio ...).
+// One the world owns has `static S& Install(World&)`: the world's S, created,
+// added as a service and given its kind's places in the frame (AddSystem) when
+// the world has none yet, returned as it is otherwise. The front end's own
+// systems (window pump, renderer, rumble) are added by the front end.
 class System {
   public:
     virtual ~System() = default;
@@ -95,8 +90,9 @@ class World {
         std::erase(serviceOrder_, it->second);
         services_.erase(it);
     }
-    // Systems run at the stages they are registered for, in registration order.
-    void AddSystem(Stage stage, System* system);
+    // A system of `kind` runs at the stages kFrameOrder (scene/frame_order.h)
+    // gives that kind, in the table's order whenever it was added.
+    void AddSystem(SystemKind kind, System* system);
     void RemoveSystem(System* system);
 
     // A new active root object (or child of `parent`). Components added to an
@@ -191,7 +187,11 @@ class World {
     std::mt19937 rng_;
     std::unordered_map<std::type_index, std::shared_ptr<void>> services_;
     std::vector<std::shared_ptr<void>> serviceOrder_;
-    std::unordered_map<int, std::vector<System*>> systems_;
+    struct SystemSlot {
+        std::size_t rank;  // its place in kFrameOrder
+        System* system;
+    };
+    std::array<std::vector<SystemSlot>, kStageCount> systems_;
     std::vector<std::shared_ptr<Object>> roots_;
     std::vector<std::function<void(World&)>> bootHooks_;
     bool booted_ = false;

@@ -19,7 +19,7 @@ class WaitCore final : public detail::TweenCore {
 TweenSystem& TweenSystem::Install(World& world) {
     if (auto* s = world.Get<TweenSystem>()) return *s;
     auto& s = world.Add<TweenSystem>(std::make_shared<TweenSystem>(world));
-    world.AddSystem(Stage::Tweens, &s);
+    world.AddSystem(SystemKind::Tweens, &s);
     return s;
 }
 

@@ -29,7 +29,7 @@ class TweenSystem final : public System {
     TweenSystem(const TweenSystem&) = delete;
     TweenSystem& operator=(const TweenSystem&) = delete;
 
-    // The world's tween service, added and hooked into Stage::Tweens on first use.
+    // The world's tween service, created on first use (see System).
     static TweenSystem& Install(World& world);
 
     World& world() const { return world_; }

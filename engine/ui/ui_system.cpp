@@ -50,8 +50,7 @@ UiSystem& UiSystem::Install(World& world) {
     if (UiSystem* ui = world.Get<UiSystem>()) return *ui;
     RegisterUiTypes(world.types());
     UiSystem& ui = world.Add<UiSystem>(std::make_shared<UiSystem>(world));
-    world.AddSystem(Stage::Input, &ui);
-    world.AddSystem(Stage::Cameras, &ui);
+    world.AddSystem(SystemKind::Ui, &ui);
     return ui;
 }
 

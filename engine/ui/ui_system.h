@@ -35,10 +35,8 @@ class UiSystem : public System {
     UiSystem(const UiSystem&) = delete;
     UiSystem& operator=(const UiSystem&) = delete;
 
-    // Adds the service and its DrawList2D to the World, hooks both stages
-    // and registers the interface component types. Install it after the
-    // input backend and the cameras so that it runs after them in their
-    // stages. Returns the existing service when there is one.
+    // The world's interface service, created on first use (see System) with
+    // its DrawList2D and the interface component types.
     static UiSystem& Install(World& world);
 
     void Run(Stage stage, World& world) override;

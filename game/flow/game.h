@@ -5,6 +5,7 @@
 
 #include <string_view>
 
+#include "core/execution_order.h"
 #include "core/game_flow.h"
 #include "events/event.h"
 
@@ -18,7 +19,7 @@ class BaseShip;
 class Game : public GameFlow {
     ENG_TYPE(Game, GameFlow)
   public:
-    int executionOrder() const override { return -2; }
+    int executionOrder() const override { return ExecutionOrder::kGame; }
 
     // The GAME slot of KSBehaviour.
     static Game* instance(const eng::World& w);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/a_data_manager.h"
+#include "core/execution_order.h"
 #include "events/event.h"
 #include "modules/module_type.h"
 #include "skills/e_skill.h"
@@ -14,7 +15,7 @@ class DataManager : public ADataManager {
     ENG_TYPE(DataManager, ADataManager)
   public:
     DataManager() : ADataManager("", 1) {}
-    int executionOrder() const override { return -6; }
+    int executionOrder() const override { return ExecutionOrder::kDataManager; }
 
     static constexpr const char* PLAYER_MODULES = "PLAYER_MODULES";
     static constexpr const char* PSEUDO = "PSEUDO";

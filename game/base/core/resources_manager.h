@@ -4,12 +4,13 @@
 #include <memory>
 
 #include "core/a_resources_manager.h"
+#include "core/execution_order.h"
 
 class ResourcesManager : public AResourcesManager {
     ENG_TYPE(ResourcesManager, AResourcesManager)
   public:
     static constexpr const char* PATH_MAP = "Maps/";
-    int executionOrder() const override { return -1; }
+    int executionOrder() const override { return ExecutionOrder::kEarly; }
 
     // How many of the first maps are never drawn at random.
     int ignoreFirstMapRandom = 0;

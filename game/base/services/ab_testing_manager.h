@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/execution_order.h"
 #include "services/base_manager.h"
 
 class ABTestingManager : public BaseManager {
@@ -14,7 +15,7 @@ class ABTestingManager : public BaseManager {
   public:
     static constexpr const char* PLAYER_SAMPLE = "KS_PLAYER_SAMPLE";
 
-    int executionOrder() const override { return -15; }
+    int executionOrder() const override { return ExecutionOrder::kKitManager; }
 
     void Awake() override;
     void Start() override;

@@ -5,12 +5,13 @@
 
 #include <functional>
 
+#include "core/execution_order.h"
 #include "services/base_manager.h"
 
 class AdsManager : public BaseManager {
     ENG_TYPE(AdsManager, BaseManager)
   public:
-    int executionOrder() const override { return -10; }
+    int executionOrder() const override { return ExecutionOrder::kKitLateManager; }
 
     void Awake() override;
 

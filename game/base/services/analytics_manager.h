@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/execution_order.h"
 #include "services/base_manager.h"
 
 struct GameRecord {
@@ -23,7 +24,7 @@ class AnalyticsManager : public BaseManager {
   public:
     static constexpr int kCustomEventCount = 16;
 
-    int executionOrder() const override { return -15; }
+    int executionOrder() const override { return ExecutionOrder::kKitManager; }
 
     void Awake() override;
     void OnDestroy() override;

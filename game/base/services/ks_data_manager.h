@@ -10,12 +10,13 @@
 #include <string_view>
 
 #include "core/a_data_manager.h"
+#include "core/execution_order.h"
 
 class KSDataManager : public ADataManager {
     ENG_TYPE(KSDataManager, ADataManager)
   public:
     KSDataManager() : ADataManager("", 1) {}
-    int executionOrder() const override { return -15; }
+    int executionOrder() const override { return ExecutionOrder::kKitManager; }
 
     static constexpr const char* PLAYER_LAUNCH_COUNT = "KS_PLAYER_LAUNCH_COUNT";
     static constexpr const char* PLAYER_GAME_COUNT = "KS_PLAYER_GAME_COUNT";

@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "core/execution_order.h"
 #include "services/ab_testing_manager.h"
 #include "services/ads_manager.h"
 #include "services/analytics_manager.h"
@@ -30,7 +31,7 @@ class KSManager : public BaseManager {
     // Editor or developer build: a facade lives and the World has devBuild set.
     static bool IsTestBuild(const eng::World& world);
 
-    int executionOrder() const override { return -20; }
+    int executionOrder() const override { return ExecutionOrder::kKSManager; }
 
     bool HasGameStarted = false;
     std::shared_ptr<KSConfig> ksConfig;

@@ -7,12 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "core/execution_order.h"
 #include "services/base_manager.h"
 
 class MmpManager : public BaseManager {
     ENG_TYPE(MmpManager, BaseManager)
   public:
-    int executionOrder() const override { return -15; }
+    int executionOrder() const override { return ExecutionOrder::kKitManager; }
 
     void Awake() override;
     void Start() override;

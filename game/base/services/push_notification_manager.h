@@ -3,12 +3,13 @@
 
 #include <string>
 
+#include "core/execution_order.h"
 #include "services/base_manager.h"
 
 class PushNotificationManager : public BaseManager {
     ENG_TYPE(PushNotificationManager, BaseManager)
   public:
-    int executionOrder() const override { return -15; }
+    int executionOrder() const override { return ExecutionOrder::kKitManager; }
 
     void Awake() override;
     void DeleteNotification(const std::string& /*key*/) {}

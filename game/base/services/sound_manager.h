@@ -8,6 +8,7 @@
 #include <string>
 
 #include "audio/audio_source.h"
+#include "core/execution_order.h"
 #include "services/base_manager.h"
 #include "services/sound_effect_setup.h"
 #include "services/sound_element.h"
@@ -16,7 +17,7 @@
 class SoundManager : public BaseManager {
     ENG_TYPE(SoundManager, BaseManager)
   public:
-    int executionOrder() const override { return -10; }
+    int executionOrder() const override { return ExecutionOrder::kKitLateManager; }
 
     // The element template: an object with an AudioSource and a SoundElement.
     std::shared_ptr<eng::Object> pfSoundElement;

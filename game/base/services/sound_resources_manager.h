@@ -8,11 +8,12 @@
 
 #include "audio/audio_clip.h"
 #include "core/a_resources_manager.h"
+#include "core/execution_order.h"
 
 class SoundResourcesManager : public AResourcesManager {
     ENG_TYPE(SoundResourcesManager, AResourcesManager)
   public:
-    int executionOrder() const override { return -15; }
+    int executionOrder() const override { return ExecutionOrder::kKitManager; }
 
     std::map<std::string, std::shared_ptr<eng::AudioClip>> effects;
     std::map<std::string, std::shared_ptr<eng::AudioClip>> musics;

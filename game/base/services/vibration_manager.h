@@ -5,13 +5,14 @@
 #include <map>
 #include <string>
 
+#include "core/execution_order.h"
 #include "platform/haptics.h"
 #include "services/base_manager.h"
 
 class VibrationManager : public BaseManager {
     ENG_TYPE(VibrationManager, BaseManager)
   public:
-    int executionOrder() const override { return -15; }
+    int executionOrder() const override { return ExecutionOrder::kKitManager; }
 
     void Awake() override;
 

@@ -15,13 +15,14 @@
 #include "camera/player_camera_controller.h"
 #include "camera/target_lock/i_target_lockable.h"
 #include "camera/virtual_camera.h"
+#include "core/execution_order.h"
 #include "core/ks_behaviour.h"
 #include "tween/tween.h"
 
 class Cam : public KSBehaviour {
     ENG_TYPE(Cam, KSBehaviour)
   public:
-    int executionOrder() const override { return -1; }
+    int executionOrder() const override { return ExecutionOrder::kEarly; }
 
     // The engine camera.
     eng::Ref<eng::Camera> ksCamera;

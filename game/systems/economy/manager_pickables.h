@@ -5,6 +5,7 @@
 
 #include <map>
 
+#include "core/execution_order.h"
 #include "core/ks_behaviour.h"
 #include "economy/pickable_id.h"
 #include "events/event.h"
@@ -13,7 +14,7 @@ class ManagerPickables : public KSBehaviour {
     ENG_TYPE(ManagerPickables, KSBehaviour)
   public:
     // Before any Pickable starts and any objective opens a search.
-    int executionOrder() const override { return -2; }
+    int executionOrder() const override { return ExecutionOrder::kGame; }
 
     static ManagerPickables* Instance();
     static eng::Event<PickableID>& OnAddSearchID();

@@ -3,11 +3,12 @@
 #pragma once
 
 #include "combat/damageable.h"
+#include "core/execution_order.h"
 
 class Player : public Damageable {
     ENG_TYPE(Player, Damageable)
   public:
-    int executionOrder() const override { return -1; }
+    int executionOrder() const override { return ExecutionOrder::kEarly; }
     // The base wake, then life = life maximum.
     void Awake() override { Damageable::Awake(); }
 };

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "core/engine_serialized_dictionary.h"
+#include "core/execution_order.h"
 #include "core/ks_behaviour.h"
 #include "skills/e_skill.h"
 #include "skills/so_skill.h"
@@ -12,7 +13,7 @@
 class ManagerSkillData : public KSBehaviour {
     ENG_TYPE(ManagerSkillData, KSBehaviour)
   public:
-    int executionOrder() const override { return -1; }
+    int executionOrder() const override { return ExecutionOrder::kEarly; }
 
     // In content: {"keyData": [4, ...], "valueData": ["Skills/SimpleShot", ...]}.
     EngineSerializedDictionary<ESkill, std::shared_ptr<SO_Skill>> dictSkills;

@@ -32,7 +32,7 @@ class PlatformPumpTest : public test::DummyVideoTest {
         keyboard_ = &world_->Add<OnScreenKeyboard>(std::make_shared<OnScreenKeyboard>());
         platform_ = std::make_unique<PlatformInput>();
         pump_ = std::make_unique<PlatformPump>(*platform_, nullptr);
-        world_->AddSystem(Stage::Input, pump_.get());
+        world_->AddSystem(SystemKind::PlatformPump, pump_.get());
         probe_ = world_->CreateObject("probe")->AddComponent<PauseProbe>();
         world_->Frame(1.f / 60);
     }

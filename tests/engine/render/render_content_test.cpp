@@ -91,7 +91,7 @@ TEST_F(RenderContentTest, RenderSceneHoldsWhatIsSwitchedOn) {
     Object* crate = world.CreateObject("crate");
     auto* r = crate->AddComponent<MeshRenderer>();
     auto* o = crate->AddComponent<Outline>();
-    auto& scene = RenderScene::Of(world);
+    auto& scene = RenderScene::Install(world);
     auto holds = [&] {
         return std::make_pair(
             std::count(scene.renderers().begin(), scene.renderers().end(), r) == 1,
@@ -113,7 +113,7 @@ TEST_F(RenderContentTest, RenderSceneHoldsWhatIsSwitchedOn) {
 
 TEST_F(RenderContentTest, TemplatesDoNotJoinUntilInstantiated) {
     auto t = Load("MeshRenderer", {{"mesh", "box"}});
-    auto& scene = RenderScene::Of(world);
+    auto& scene = RenderScene::Install(world);
     EXPECT_TRUE(scene.renderers().empty());
     Object* copy = world.Instantiate(*t);
     ASSERT_EQ(scene.renderers().size(), 1u);

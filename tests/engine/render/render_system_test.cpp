@@ -117,7 +117,7 @@ TEST_F(RenderSystemTest, RendersThroughTheMainCameraInTheFrame) {
     eye->transform().LookAt({0, 0, 0});
     auto* cam = eye->AddComponent<Camera>();
     cam->depthTextureMode = 1;
-    world.AddSystem(Stage::Render, renderer.get());
+    world.AddSystem(SystemKind::Renderer, renderer.get());
     world.Frame(1.f / 60);
     world.RemoveSystem(renderer.get());
     EXPECT_EQ(renderer->stats().meshInstances, 1);

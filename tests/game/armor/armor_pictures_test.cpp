@@ -28,7 +28,7 @@ class Pictures : public ArmorWorld {
         if (!gl.ok()) GTEST_SKIP() << "no GL context: " << gl.error();
         renderer = std::make_unique<eng::RenderSystem>();
         renderer->SetViewport(kW, kH);
-        world().AddSystem(eng::Stage::Render, renderer.get());
+        world().AddSystem(eng::SystemKind::Renderer, renderer.get());
         eng::Object* sun = world().CreateObject("Sun");
         sun->transform().setEulerAngles({45, 200, 0});
         sun->AddComponent<eng::Light>();
