@@ -214,6 +214,14 @@ TEST(AudioSystemLifetime, WorldTeardownWithPlayingSources) {
     world.reset();  // components go before the service: no dangling voice owner
 }
 
+TEST(AudioSystemLifetime, InstallAgainKeepsTheOneService) {
+    World world(Options());
+    world.log().setEcho(false);
+    AudioSystem& first = AudioSystem::Install(world, {.headless = true});
+    EXPECT_EQ(&AudioSystem::Install(world, {.headless = true}), &first);
+    EXPECT_EQ(world.Get<AudioSystem>(), &first);
+}
+
 TEST(AudioSystemLifetime, SourcesWithoutTheServiceAreMute) {
     World world(Options());
     world.log().setEcho(false);

@@ -27,6 +27,13 @@ TEST_F(PhysicsTest, StackedBoxesRestOnEachOther) {
     EXPECT_NEAR(high->transform().position().y, 1.5f, 0.07f);
 }
 
+TEST_F(PhysicsTest, InstallAgainKeepsTheOnePhysics) {
+    EXPECT_EQ(&PhysicsWorld::Install(world), physics);
+    Rigidbody* box = DynamicBox("Box", {0, 30, 0});
+    Steps(50);  // one second: stepped once per step, not once per Install
+    EXPECT_NEAR(box->velocity().y, -9.81f, 0.2f);
+}
+
 struct ForceCase {
     ForceMode mode;
     glm::vec3 force;

@@ -3,6 +3,7 @@
 
 #include <cctype>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -35,12 +36,17 @@ struct OrderCase {
 };
 
 const char* kInput = "@0";
+const char* kTweens = "@2";
 const char* kAnimation = "@3";
 const char* kCameras = "@4";
 const char* kRender = "@5";
 
 std::string At(const char* name, const char* stage) {
     return std::string(name) + stage;
+}
+
+void PrintTo(const OrderCase& c, std::ostream* os) {
+    *os << c.what;
 }
 
 class FrameOrder : public ::testing::TestWithParam<OrderCase> {};
@@ -68,7 +74,7 @@ INSTANTIATE_TEST_SUITE_P(
         OrderCase{"particles woken before the first animator",
                   {{"scene", SystemKind::RenderScene}, {"anim", SystemKind::Animators}},
                   {At("scene", kAnimation), At("anim", kAnimation)}},
-        OrderCase{"audio before the renderer",
+        OrderCase{"audio added before the renderer",
                   {{"audio", SystemKind::Audio}, {"gl", SystemKind::Renderer}},
                   {At("gl", kRender), At("audio", kRender)}},
         OrderCase{"the interface at both its stages, after the pump and the cameras",
@@ -80,7 +86,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {{"second", SystemKind::Tweens},
                    {"anim", SystemKind::Animators},
                    {"third", SystemKind::Tweens}},
-                  {"second@2", "third@2", At("anim", kAnimation)}}),
+                  {At("second", kTweens), At("third", kTweens), At("anim", kAnimation)}}),
     [](const ::testing::TestParamInfo<OrderCase>& info) {
         std::string n;
         for (const char* p = info.param.what; *p; ++p)
