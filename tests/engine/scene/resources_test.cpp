@@ -72,6 +72,7 @@ TEST(Resources, MalformedContentNamesFileObjectAndField) {
         {"Bad/BadValue", "X", "size", "type must be number"},
         {"Bad/BadEnumName", "X", "finish", "expected one of: Matte, Gloss"},
         {"Bad/BadEnumValue", "X", "finish", "expected one of: Matte, Gloss"},
+        {"Bad/BadLayer", "X", "layer", "unknown layer 'Lava'"},
         {"Bad/NotJson", "(root)", "", "invalid JSON"},
         {"Bad/Loop", "", "", "includes itself"},
     };
@@ -92,7 +93,7 @@ TEST(Resources, MalformedContentNamesFileObjectAndField) {
     }
 }
 
-// Enums load by name; a number still loads (older content), and dumps keep
+// Enums and layers load by name; a number still loads (older content), and dumps keep
 // printing the number for an enum whose JSON form is its number.
 TEST(Resources, EnumFieldsLoadByNameOrNumber) {
     auto w = MakeWorld();
@@ -102,6 +103,8 @@ TEST(Resources, EnumFieldsLoadByNameOrNumber) {
     EXPECT_EQ(box->finish, Finish::Gloss);
     EXPECT_EQ(box->finishes, (std::vector<Finish>{Finish::Gloss, Finish::Matte}));
     EXPECT_EQ(t->Find("Old")->GetComponent<Box>()->finish, Finish::Gloss);
+    EXPECT_EQ(t->layer(), 4);  // "Water"
+    EXPECT_EQ(t->Find("Old")->layer(), 4);
     EXPECT_EQ(DumpFields(*box).at("finish"), json(1));
     EXPECT_EQ(EnumToName(Finish::Gloss), "Gloss");
 }
