@@ -16,21 +16,6 @@ void CheckKeys(const json& j, std::initializer_list<const char*> keys, const cha
                 501, std::string("unknown key '") + key + "' of " + what, &j);
 }
 
-template <class E, size_t N>
-E EnumFrom(const json& j, const E (&values)[N], const char* what) {
-    const std::string s = j.get<std::string>();
-    for (E v : values)
-        if (ToString(v) == s) return v;
-    throw json::other_error::create(501, "unknown " + std::string(what) + " '" + s + "'", &j);
-}
-
-constexpr AnimatorParameterType kTypes[] = {AnimatorParameterType::Float,
-                                            AnimatorParameterType::Int, AnimatorParameterType::Bool,
-                                            AnimatorParameterType::Trigger};
-constexpr AnimatorConditionMode kModes[] = {
-    AnimatorConditionMode::If,   AnimatorConditionMode::IfNot,  AnimatorConditionMode::Greater,
-    AnimatorConditionMode::Less, AnimatorConditionMode::Equals, AnimatorConditionMode::NotEqual};
-
 }  // namespace
 
 int AnimatorController::FindState(const std::string& name) const {
@@ -52,48 +37,26 @@ const AnimatorParameter* AnimatorController::FindParameter(const std::string& na
 }
 
 std::string_view ToString(AnimatorParameterType t) {
-    switch (t) {
-        case AnimatorParameterType::Float:
-            return "Float";
-        case AnimatorParameterType::Int:
-            return "Int";
-        case AnimatorParameterType::Bool:
-            return "Bool";
-        case AnimatorParameterType::Trigger:
-            return "Trigger";
-    }
-    return "?";
+    auto n = EnumToName(t);
+    return n.empty() ? "?" : n;
 }
 
 std::string_view ToString(AnimatorConditionMode m) {
-    switch (m) {
-        case AnimatorConditionMode::If:
-            return "If";
-        case AnimatorConditionMode::IfNot:
-            return "IfNot";
-        case AnimatorConditionMode::Greater:
-            return "Greater";
-        case AnimatorConditionMode::Less:
-            return "Less";
-        case AnimatorConditionMode::Equals:
-            return "Equals";
-        case AnimatorConditionMode::NotEqual:
-            return "NotEqual";
-    }
-    return "?";
+    auto n = EnumToName(m);
+    return n.empty() ? "?" : n;
 }
 
 void to_json(json& j, const AnimatorParameterType& t) {
     j = std::string(ToString(t));
 }
 void from_json(const json& j, AnimatorParameterType& t) {
-    t = EnumFrom(j, kTypes, "parameter type");
+    EnumFromJson(j, t, false);
 }
 void to_json(json& j, const AnimatorConditionMode& m) {
     j = std::string(ToString(m));
 }
 void from_json(const json& j, AnimatorConditionMode& m) {
-    m = EnumFrom(j, kModes, "condition mode");
+    EnumFromJson(j, m, false);
 }
 
 void to_json(json& j, const AnimatorParameter& p) {

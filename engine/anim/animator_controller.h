@@ -16,12 +16,20 @@
 #include <string>
 #include <vector>
 
+#include "reflect/enum_names.h"
 #include "resources/asset.h"
 
 namespace eng {
 
 enum class AnimatorParameterType { Float, Int, Bool, Trigger };
+ENG_ENUM_NAMES(AnimatorParameterType, {AnimatorParameterType::Float, "Float"},
+               {AnimatorParameterType::Int, "Int"}, {AnimatorParameterType::Bool, "Bool"},
+               {AnimatorParameterType::Trigger, "Trigger"})
 enum class AnimatorConditionMode { If, IfNot, Greater, Less, Equals, NotEqual };
+ENG_ENUM_NAMES(AnimatorConditionMode, {AnimatorConditionMode::If, "If"},
+               {AnimatorConditionMode::IfNot, "IfNot"}, {AnimatorConditionMode::Greater, "Greater"},
+               {AnimatorConditionMode::Less, "Less"}, {AnimatorConditionMode::Equals, "Equals"},
+               {AnimatorConditionMode::NotEqual, "NotEqual"})
 
 struct AnimatorParameter {
     std::string name;

@@ -4,6 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "reflect/enum_names.h"
+
 namespace eng {
 
 // Which components under the root give the walkable geometry.
@@ -23,8 +25,8 @@ struct NavBuildSettings {
     int threads = 0;     // tiles built at once; 0 picks from the machine
 };
 
-void to_json(nlohmann::json& j, const NavGeometrySource& s);
-void from_json(const nlohmann::json& j, NavGeometrySource& s);
+ENG_ENUM_JSON(NavGeometrySource, {NavGeometrySource::Colliders, "colliders"},
+              {NavGeometrySource::Renderers, "renderers"}, {NavGeometrySource::Both, "both"})
 
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(NavBuildSettings, agentRadius, agentHeight,
                                                 agentMaxClimb, agentMaxSlope, cellSize, cellHeight,

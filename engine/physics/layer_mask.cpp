@@ -1,38 +1,16 @@
-// Layer names live in one table for the program, filled with the engine's
-// defaults and extended by the game at start-up.
+// Masks over the program's layer names (scene/layer_names.h).
 #include "physics/layer_mask.h"
 
-#include <array>
+#include "scene/layer_names.h"
 
 namespace eng {
-namespace {
-
-std::array<std::string, LayerMask::kLayerCount>& Names() {
-    static std::array<std::string, LayerMask::kLayerCount> names = [] {
-        std::array<std::string, LayerMask::kLayerCount> n;
-        n[0] = "Default";
-        n[1] = "TransparentFX";
-        n[2] = "Ignore Raycast";
-        n[4] = "Water";
-        n[5] = "UI";
-        return n;
-    }();
-    return names;
-}
-
-}  // namespace
 
 int LayerMask::NameToLayer(std::string_view name) {
-    if (name.empty()) return -1;
-    const auto& names = Names();
-    for (int i = 0; i < kLayerCount; ++i)
-        if (names[i] == name) return i;
-    return -1;
+    return LayerFromName(name);
 }
 
 std::string LayerMask::LayerToName(int layer) {
-    if (layer < 0 || layer >= kLayerCount) return {};
-    return Names()[layer];
+    return LayerName(layer);
 }
 
 int LayerMask::GetMask(std::initializer_list<std::string_view> names) {
@@ -50,8 +28,7 @@ int LayerMask::GetMask(const std::vector<std::string>& names) {
 }
 
 void LayerMask::SetLayerName(int layer, std::string name) {
-    if (layer < 0 || layer >= kLayerCount) return;
-    Names()[layer] = std::move(name);
+    ::eng::SetLayerName(layer, std::move(name));
 }
 
 void to_json(json& j, const LayerMask& m) {

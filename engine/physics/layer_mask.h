@@ -9,11 +9,12 @@
 #include <vector>
 
 #include "reflect/reflect.h"
+#include "scene/layer_names.h"
 
 namespace eng {
 
 struct LayerMask {
-    static constexpr int kLayerCount = 32;
+    static constexpr int kLayerCount = ::eng::kLayerCount;
     static constexpr int kAllLayers = -1;
     static constexpr int kIgnoreRaycastLayer = 2;
     // What ray and shape casts see unless told otherwise: all but "Ignore Raycast".

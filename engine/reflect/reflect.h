@@ -14,6 +14,7 @@
 #include <nlohmann/json.hpp>
 
 #include "json/glm_json.h"
+#include "reflect/enum_names.h"
 #include "scene/ref.h"
 
 namespace eng {
@@ -68,13 +69,33 @@ struct FieldInfo {
 };
 
 // How one field type loads, copies and prints. The primary form covers every
-// type nlohmann-json converts (numbers, strings, enums as integers, glm
+// type nlohmann-json converts (numbers, strings, enums without names as integers, glm
 // vectors, vectors and maps of those); scene/ref_fields.h adds references.
 template <class T, class Enable = void>
 struct FieldTraits {
     static void Load(T& v, const json& j, LoadContext&) { v = j.get<T>(); }
     static void Copy(const T& src, T& dst, CloneContext&) { dst = src; }
     static json Dump(const T& v) { return json(v); }
+};
+
+// Enums with a name table load by name, or by number for older content; they
+// print as their JSON form (the number, unless the enum makes the name it).
+template <class E>
+struct FieldTraits<E, std::enable_if_t<NamedEnum<E>>> {
+    static void Load(E& v, const json& j, LoadContext&) { EnumFromJson(j, v, true); }
+    static void Copy(const E& src, E& dst, CloneContext&) { dst = src; }
+    static json Dump(const E& v) { return json(v); }
+};
+
+template <class E>
+struct FieldTraits<std::vector<E>, std::enable_if_t<NamedEnum<E>>> {
+    static void Load(std::vector<E>& v, const json& j, LoadContext&) {
+        if (!j.is_array()) throw json::type_error::create(302, "expected a list", &j);
+        v.assign(j.size(), E{});
+        for (size_t i = 0; i < j.size(); ++i) EnumFromJson(j[i], v[i], true);
+    }
+    static void Copy(const std::vector<E>& src, std::vector<E>& dst, CloneContext&) { dst = src; }
+    static json Dump(const std::vector<E>& v) { return json(v); }
 };
 
 template <class C, class T>

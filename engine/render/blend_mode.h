@@ -1,7 +1,7 @@
 // How particles and trails mix with what is behind them.
 #pragma once
 
-#include "render/enum_json.h"
+#include "reflect/enum_names.h"
 
 namespace eng {
 

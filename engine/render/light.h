@@ -6,7 +6,7 @@
 
 #include <glm/vec3.hpp>
 
-#include "render/enum_json.h"
+#include "reflect/enum_names.h"
 #include "scene/component.h"
 
 namespace eng {

@@ -14,8 +14,8 @@
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
 
+#include "reflect/enum_names.h"
 #include "render/blend_mode.h"
-#include "render/enum_json.h"
 #include "scene/component.h"
 
 namespace eng {

@@ -4,7 +4,7 @@
 
 #include <glm/vec3.hpp>
 
-#include "render/enum_json.h"
+#include "reflect/enum_names.h"
 
 namespace eng {
 

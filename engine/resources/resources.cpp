@@ -4,6 +4,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "scene/layer_names.h"
 #include "scene/world.h"
 
 namespace eng {
@@ -114,7 +115,16 @@ class FileLoader final : public LoadContext {
         }
         try {
             if (j.contains("tag")) obj->setTag(j.at("tag").get<std::string>());
-            if (j.contains("layer")) obj->setLayer(j.at("layer").get<int>());
+            if (j.contains("layer")) {
+                const json& l = j.at("layer");
+                if (l.is_string()) {
+                    const int layer = LayerFromName(l.get_ref<const std::string&>());
+                    if (layer < 0) Fail("layer", "unknown layer '" + l.get<std::string>() + "'");
+                    obj->setLayer(layer);
+                } else {
+                    obj->setLayer(l.get<int>());  // by number: older content
+                }
+            }
             if (j.contains("position"))
                 obj->transform().setLocalPosition(j.at("position").get<glm::vec3>());
             if (j.contains("rotation"))

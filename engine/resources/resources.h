@@ -3,10 +3,11 @@
 //
 // A content file is one JSON object, either
 //   a template (object tree):
-//     {"name": "...", "tag": "...", "layer": 0, "active": true,
+//     {"name": "...", "tag": "...", "layer": "Default", "active": true,
 //      "position": [x,y,z], "rotation": [ex,ey,ez], "scale": [x,y,z],
 //      "components": [{"type": "Map", "fields": {...}}, ...],
 //      "children": [ ...objects... ]}
+//     "layer" is a layer name (scene/layer_names.h) or, in older content, its number.
 //     A child may instead be {"template": "Enemies/Troop", ...} which copies that
 //     template and applies the name, transform, "active" and component fields
 //     given next to it (components matched by type).

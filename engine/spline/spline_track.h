@@ -5,28 +5,16 @@
 // or the object's transform changed.
 #pragma once
 
-#include <nlohmann/json.hpp>
-
 #include <vector>
 
+#include "reflect/enum_names.h"
 #include "scene/component.h"
 #include "spline/spline_curve.h"
 
 namespace eng {
 
-inline void to_json(nlohmann::json& j, SplineType t) {
-    j = t == SplineType::Bezier ? "Bezier" : t == SplineType::Linear ? "Linear" : "CatmullRom";
-}
-inline void from_json(const nlohmann::json& j, SplineType& t) {
-    if (j.is_string()) {
-        const auto& s = j.get_ref<const std::string&>();
-        if (s == "CatmullRom") return void(t = SplineType::CatmullRom);
-        if (s == "Bezier") return void(t = SplineType::Bezier);
-        if (s == "Linear") return void(t = SplineType::Linear);
-    }
-    throw nlohmann::json::other_error::create(501, "expected one of: CatmullRom, Bezier, Linear",
-                                              &j);
-}
+ENG_ENUM_JSON(SplineType, {SplineType::CatmullRom, "CatmullRom"}, {SplineType::Bezier, "Bezier"},
+              {SplineType::Linear, "Linear"})
 
 class SplineTrack : public Component {
     ENG_TYPE(SplineTrack, Component)

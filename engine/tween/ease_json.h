@@ -2,31 +2,31 @@
 // content error listing the allowed ones.
 #pragma once
 
-#include <string>
+#include <array>
 
 #include <nlohmann/json.hpp>
 
+#include "reflect/enum_names.h"
 #include "tween/ease.h"
 
 namespace eng {
+
+// The names are EaseName's, in the enum's order.
+inline std::span<const EnumNamePair<Ease>> EnumNameTable(Ease) {
+    static const auto table = [] {
+        std::array<EnumNamePair<Ease>, size_t(Ease::InOutBounce) + 1> t{};
+        for (size_t i = 0; i < t.size(); ++i) t[i] = {Ease(i), EaseName(Ease(i))};
+        return t;
+    }();
+    return table;
+}
 
 inline void to_json(nlohmann::json& j, Ease e) {
     j = EaseName(e);
 }
 
 inline void from_json(const nlohmann::json& j, Ease& e) {
-    constexpr int kCount = int(Ease::InOutBounce) + 1;
-    if (j.is_string()) {
-        const auto& s = j.get_ref<const std::string&>();
-        for (int i = 0; i < kCount; ++i)
-            if (s == EaseName(Ease(i))) {
-                e = Ease(i);
-                return;
-            }
-    }
-    std::string allowed;
-    for (int i = 0; i < kCount; ++i) allowed += std::string(i ? ", " : "") + EaseName(Ease(i));
-    throw nlohmann::json::other_error::create(501, "expected an ease name, one of: " + allowed, &j);
+    EnumFromJson(j, e, false);
 }
 
 }  // namespace eng

@@ -38,7 +38,7 @@ std::vector<SkillDamage> PlayerSkills() {
         if (so.value("asset", "") != "SO_Skill") continue;
         const json skill = Content(so["fields"]["skill"].get<std::string>())["components"][0];
         const json& f = skill["fields"];
-        if (f.value("_animSkillType", 0) != 1) continue;
+        if (f.value("_animSkillType", "NONE") != "Shoot") continue;
         const json& spawner =
             f.contains("projectileFactory") ? f["projectileFactory"] : f["projectileManager"];
         const json projectile = Content(spawner["projectile"].get<std::string>());

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "core/utils/ks_enum_extensions.h"
+#include "reflect/enum_names.h"
 
 enum class ESkill : int {
     NONE = 0,
@@ -24,6 +25,12 @@ inline constexpr std::array<std::string_view, 11> kESkillNames = {
     "NONE",         "ElectroBall", "PlasmaShoots",   "ChargedExplosiveShot",
     "SimpleShot",   "TripleShots", "AntimatterShot", "TurretShot",
     "MissileSalva", "DroneShot",   "Laser"};
+
+// Content names skills by these names; stored records keep the numbers.
+inline constexpr auto kESkillNameTable = eng::IndexedEnumNames<ESkill>(kESkillNames);
+inline constexpr std::span<const eng::EnumNamePair<ESkill>> EnumNameTable(ESkill) {
+    return kESkillNameTable;
+}
 
 inline std::string_view EnumName(ESkill s) {
     int i = int(s);

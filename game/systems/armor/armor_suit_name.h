@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "core/utils/ks_enum_extensions.h"
-#include "render/enum_json.h"
+#include "reflect/enum_names.h"
 
 enum class ArmorSuitName : int {
     Chest = 0,

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "core/utils/ks_enum_extensions.h"
-#include "render/enum_json.h"
+#include "reflect/enum_names.h"
 
 enum class ArmorSuitType : int { None = 0, Attack = 1, Fly = 2, Vitality = 3 };
 

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "core/utils/ks_enum_extensions.h"
+#include "reflect/enum_names.h"
 
 enum class EEntityID : int {
     NONE = 0,
@@ -25,6 +26,12 @@ inline constexpr std::array<std::string_view, 11> kEEntityIDNames = {
     "NONE",       "EnemyHumanWeak", "EnemyTurret",    "EnemyHelicopter",
     "EnemyPlane", "EnemyTank",      "EnemyBarrack",   "EnemyHuman",
     "EnemyDrone", "EnemyBunker",    "EnemyHumanLaser"};
+
+// Content names entity kinds by these names; stored records keep the numbers.
+inline constexpr auto kEEntityIDNameTable = eng::IndexedEnumNames<EEntityID>(kEEntityIDNames);
+inline constexpr std::span<const eng::EnumNamePair<EEntityID>> EnumNameTable(EEntityID) {
+    return kEEntityIDNameTable;
+}
 
 inline std::string_view EnumName(EEntityID id) {
     int i = int(id);

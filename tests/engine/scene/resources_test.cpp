@@ -9,6 +9,9 @@
 using namespace eng;
 
 namespace {
+enum class Finish { Matte, Gloss };
+ENG_ENUM_NAMES(Finish, {Finish::Matte, "Matte"}, {Finish::Gloss, "Gloss"})
+
 struct Material : Asset {
     ENG_TYPE(Material, Asset)
   public:
@@ -21,8 +24,11 @@ struct Box : Component {
     int size = 0;
     Ref<Object> other;
     std::shared_ptr<Material> asset;
+    Finish finish = Finish::Matte;
+    std::vector<Finish> finishes;
     static void Reflect(Fields<Box>& f) {
-        f("size", &Box::size)("other", &Box::other)("asset", &Box::asset);
+        f("size", &Box::size)("other", &Box::other)("asset", &Box::asset)("finish", &Box::finish)(
+            "finishes", &Box::finishes);
     }
 };
 
@@ -64,6 +70,9 @@ TEST(Resources, MalformedContentNamesFileObjectAndField) {
         {"Bad/UnknownType", "X/Y", "", "unknown component type 'Nope'"},
         {"Bad/BadRef", "X", "other", "no object at path 'Missing/Path'"},
         {"Bad/BadValue", "X", "size", "type must be number"},
+        {"Bad/BadEnumName", "X", "finish", "expected one of: Matte, Gloss"},
+        {"Bad/BadEnumValue", "X", "finish", "expected one of: Matte, Gloss"},
+        {"Bad/BadLayer", "X", "layer", "unknown layer 'Lava'"},
         {"Bad/NotJson", "(root)", "", "invalid JSON"},
         {"Bad/Loop", "", "", "includes itself"},
     };
@@ -82,6 +91,22 @@ TEST(Resources, MalformedContentNamesFileObjectAndField) {
             EXPECT_NE(msg.find(c.what), std::string::npos) << msg;
         }
     }
+}
+
+// Enums and layers load by name; a number still loads (older content), and dumps keep
+// printing the number for an enum whose JSON form is its number.
+TEST(Resources, EnumFieldsLoadByNameOrNumber) {
+    auto w = MakeWorld();
+    auto t = w->resources().LoadTemplate("Enums/Finishes");
+    ASSERT_TRUE(t);
+    const Box* box = t->GetComponent<Box>();
+    EXPECT_EQ(box->finish, Finish::Gloss);
+    EXPECT_EQ(box->finishes, (std::vector<Finish>{Finish::Gloss, Finish::Matte}));
+    EXPECT_EQ(t->Find("Old")->GetComponent<Box>()->finish, Finish::Gloss);
+    EXPECT_EQ(t->layer(), 4);  // "Water"
+    EXPECT_EQ(t->Find("Old")->layer(), 4);
+    EXPECT_EQ(DumpFields(*box).at("finish"), json(1));
+    EXPECT_EQ(EnumToName(Finish::Gloss), "Gloss");
 }
 
 TEST(Resources, MissingAndUnsafePathsReadAsNothing) {

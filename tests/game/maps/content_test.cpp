@@ -18,6 +18,7 @@
 #include "nav/nav_mesh_surface.h"
 #include "physics/collider.h"
 #include "skills/manager_skill_data.h"
+#include "skills/so_skill.h"
 
 namespace level_test {
 namespace {
@@ -152,6 +153,21 @@ TEST_F(ContentTest, EveryEnemyTemplateIsWhole) {
         }
     }
     EXPECT_EQ(checked, 10);
+}
+
+// Content names its enums; the stored records keep the numbers.
+TEST_F(ContentTest, EnumsReadByNameAndStoreAsNumbers) {
+    auto troop = world.resources().LoadTemplate("Templates/Enemies/Troop");
+    ASSERT_TRUE(troop);
+    auto* enemy = troop->GetComponent<Enemy>();
+    ASSERT_NE(enemy, nullptr);
+    EXPECT_EQ(enemy->ID(), EEntityID::EnemyHuman);
+    EXPECT_EQ(enemy->_skillToEquip, ESkill::TripleShots);
+    auto skill = world.resources().Load<SO_Skill>("Skills/TripleShots");
+    ASSERT_TRUE(skill);
+    EXPECT_EQ(skill->skillEnum, ESkill::TripleShots);
+    EXPECT_EQ(nlohmann::json(ESkill::TripleShots), nlohmann::json(5));
+    EXPECT_EQ(nlohmann::json(EEntityID::EnemyHuman), nlohmann::json(7));
 }
 
 TEST_F(ContentTest, EveryEntityKindHasADisplayName) {
