@@ -27,21 +27,20 @@ target_precompile_headers(stormsuit_test_pch PRIVATE
 
 # stormsuit_use_pch(TARGET...): compile TARGET with the shared header.
 function(stormsuit_use_pch)
-  if(NOT STORMSUIT_PCH)
-    return()
-  endif()
-  foreach(t IN LISTS ARGN)
-    target_precompile_headers(${t} REUSE_FROM stormsuit_pch)
-  endforeach()
+  stormsuit_reuse_pch(stormsuit_pch ${ARGN})
 endfunction()
 
 # stormsuit_use_test_pch(TARGET...): the same for a test program.
 function(stormsuit_use_test_pch)
+  stormsuit_reuse_pch(stormsuit_test_pch ${ARGN})
+endfunction()
+
+function(stormsuit_reuse_pch from)
   if(NOT STORMSUIT_PCH)
     return()
   endif()
   foreach(t IN LISTS ARGN)
-    target_precompile_headers(${t} REUSE_FROM stormsuit_test_pch)
+    target_precompile_headers(${t} REUSE_FROM ${from})
   endforeach()
 endfunction()
 

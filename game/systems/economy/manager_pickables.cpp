@@ -1,14 +1,9 @@
 #include "economy/manager_pickables.h"
 
-namespace {
-eng::Ref<ManagerPickables>& InstanceSlot() {
-    static eng::Ref<ManagerPickables> slot;
-    return slot;
-}
-}  // namespace
+#include "scene/world.h"
 
-ManagerPickables* ManagerPickables::Instance() {
-    return InstanceSlot().get();
+ManagerPickables* ManagerPickables::Instance(const eng::World& world) {
+    return world.singletons().Get<ManagerPickables>();
 }
 
 eng::Event<PickableID>& ManagerPickables::OnAddSearchID() {
@@ -23,25 +18,24 @@ eng::Event<PickableID>& ManagerPickables::OnRemoveSearchID() {
 
 void ManagerPickables::Awake() {
     KSBehaviour::Awake();
-    InstanceSlot() = eng::RefOf(this);
+    world().singletons().Claim(this);
 }
 
 void ManagerPickables::OnDestroy() {
     KSBehaviour::OnDestroy();
     OnAddSearchID().RemoveAllListeners();
     OnRemoveSearchID().RemoveAllListeners();
-    if (InstanceSlot().get() == this) InstanceSlot() = {};
 }
 
-void ManagerPickables::AddSearchedID(PickableID id) {
-    ManagerPickables* m = Instance();
+void ManagerPickables::AddSearchedID(const eng::World& world, PickableID id) {
+    ManagerPickables* m = Instance(world);
     if (!m) return;
     m->_itemSearched[id] += 1;
     OnAddSearchID().Invoke(id);
 }
 
-void ManagerPickables::RemoveSearchedID(PickableID id) {
-    ManagerPickables* m = Instance();
+void ManagerPickables::RemoveSearchedID(const eng::World& world, PickableID id) {
+    ManagerPickables* m = Instance(world);
     if (!m) return;
     auto it = m->_itemSearched.find(id);
     if (it == m->_itemSearched.end()) return;
@@ -50,7 +44,7 @@ void ManagerPickables::RemoveSearchedID(PickableID id) {
     OnRemoveSearchID().Invoke(id);
 }
 
-bool ManagerPickables::IsIDSearched(PickableID id) {
-    ManagerPickables* m = Instance();
+bool ManagerPickables::IsIDSearched(const eng::World& world, PickableID id) {
+    ManagerPickables* m = Instance(world);
     return m && m->_itemSearched.contains(id);
 }

@@ -16,15 +16,16 @@ class ManagerPickables : public KSBehaviour {
     // Before any Pickable starts and any objective opens a search.
     int executionOrder() const override { return ExecutionOrder::kGame; }
 
-    static ManagerPickables* Instance();
+    // The world's registry (the first to wake), nothing before it wakes.
+    static ManagerPickables* Instance(const eng::World& world);
     static eng::Event<PickableID>& OnAddSearchID();
     static eng::Event<PickableID>& OnRemoveSearchID();
 
     // Raised on every call, also when the kind was already searched.
-    static void AddSearchedID(PickableID id);
+    static void AddSearchedID(const eng::World& world, PickableID id);
     // The event only when the last open search of the kind ends.
-    static void RemoveSearchedID(PickableID id);
-    static bool IsIDSearched(PickableID id);
+    static void RemoveSearchedID(const eng::World& world, PickableID id);
+    static bool IsIDSearched(const eng::World& world, PickableID id);
 
     const std::map<PickableID, int>& itemSearched() const { return _itemSearched; }
 

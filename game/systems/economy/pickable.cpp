@@ -27,7 +27,7 @@ void Pickable::Awake() {
 }
 
 void Pickable::Start() {
-    if (!_isEnabled && ManagerPickables::IsIDSearched(id)) Enable();
+    if (!_isEnabled && ManagerPickables::IsIDSearched(world(), id)) Enable();
 }
 
 void Pickable::OnDestroy() {

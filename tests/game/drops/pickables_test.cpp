@@ -56,24 +56,24 @@ TEST_F(Pickables, NotSearchedIsSceneryThatCannotBePicked) {
 }
 
 TEST_F(Pickables, TheLastOfTwoSearchesSwitchesTheKindOff) {
-    ManagerPickables::AddSearchedID(PickableID::Barrel);
-    ManagerPickables::AddSearchedID(PickableID::Barrel);
+    ManagerPickables::AddSearchedID(level.world, PickableID::Barrel);
+    ManagerPickables::AddSearchedID(level.world, PickableID::Barrel);
     EXPECT_TRUE(barrel->IsPickable());
     EXPECT_TRUE(Outlined());
-    ManagerPickables::RemoveSearchedID(PickableID::Barrel);
+    ManagerPickables::RemoveSearchedID(level.world, PickableID::Barrel);
     EXPECT_TRUE(barrel->IsPickable());
     EXPECT_TRUE(removed.empty());
-    ManagerPickables::RemoveSearchedID(PickableID::Barrel);
+    ManagerPickables::RemoveSearchedID(level.world, PickableID::Barrel);
     EXPECT_FALSE(barrel->IsPickable());
     EXPECT_FALSE(Outlined());
     EXPECT_EQ(removed, std::vector<PickableID>{PickableID::Barrel});
     // Not searched any more: nothing happens.
-    ManagerPickables::RemoveSearchedID(PickableID::Barrel);
+    ManagerPickables::RemoveSearchedID(level.world, PickableID::Barrel);
     EXPECT_EQ(removed.size(), 1u);
 }
 
 TEST_F(Pickables, OnlyListedTagsPickItUp) {
-    ManagerPickables::AddSearchedID(PickableID::Barrel);
+    ManagerPickables::AddSearchedID(level.world, PickableID::Barrel);
     Touch("Enemy");
     EXPECT_TRUE(Visible());
     Touch("Player");
@@ -83,7 +83,7 @@ TEST_F(Pickables, OnlyListedTagsPickItUp) {
 }
 
 TEST_F(Pickables, APickedObjectComesBackAfterItsRespawnTime) {
-    ManagerPickables::AddSearchedID(PickableID::Barrel);
+    ManagerPickables::AddSearchedID(level.world, PickableID::Barrel);
     Touch("Player");
     level.Seconds(29);
     EXPECT_FALSE(Visible());
@@ -93,16 +93,16 @@ TEST_F(Pickables, APickedObjectComesBackAfterItsRespawnTime) {
 }
 
 TEST_F(Pickables, APickedObjectStaysHiddenWhenTheSearchEnds) {
-    ManagerPickables::AddSearchedID(PickableID::Barrel);
+    ManagerPickables::AddSearchedID(level.world, PickableID::Barrel);
     Touch("Player");
-    ManagerPickables::RemoveSearchedID(PickableID::Barrel);
+    ManagerPickables::RemoveSearchedID(level.world, PickableID::Barrel);
     level.Seconds(31);
     EXPECT_FALSE(Visible());
     EXPECT_FALSE(barrel->IsPickable());
 }
 
 TEST_F(Pickables, ASearchOpenedBeforeTheObjectStartsEnablesIt) {
-    ManagerPickables::AddSearchedID(PickableID::Crate);
+    ManagerPickables::AddSearchedID(level.world, PickableID::Crate);
     auto* crate = level.Spawn("Templates/Pickables/Crate", {3, 0, 5})->GetComponent<Pickable>();
     EXPECT_FALSE(crate->IsPickable());
     level.Frames(1);
