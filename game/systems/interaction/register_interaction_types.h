@@ -1,0 +1,8 @@
+// Registers the interaction types (the interactable base) so that content files can name them.
+#pragma once
+
+namespace eng {
+class TypeRegistry;
+}
+
+void RegisterInteractionTypes(eng::TypeRegistry& types);
