@@ -5,12 +5,12 @@
 #include <cmath>
 #include <sstream>
 
+#include "json/number_chars.h"
 #include "skills/e_skill.h"
 
 namespace {
 bool ToFloat(const std::string& s, float& out) {
-    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
-    return ec == std::errc() && p == s.data() + s.size();
+    return eng::ParseFloat(s, out);
 }
 bool ToLong(const std::string& s, long& out) {
     auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);

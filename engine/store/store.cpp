@@ -1,6 +1,7 @@
 // KeyValueStore on SQLite: a memory mirror of the kv table plus the set of keys
 // that differ from the file, written out in one transaction per flush.
 #include "store/store.h"
+#include "store/persist_hook.h"
 
 #include <sqlite3.h>
 
@@ -312,6 +313,7 @@ bool KeyValueStore::Flush() {
     clearAll_ = false;
     dirtySince_.reset();
     lastFlushFailed_ = false;
+    NotifyPersisted();
     return true;
 }
 

@@ -256,10 +256,12 @@ void UiSystem::RoutePointers() {
     if (in) pointers = in->pointers();
     // Presses whose pointer vanished without a release.
     std::vector<std::pair<int, glm::vec2>> gone;
-    for (auto& [id, p] : presses_)
+    for (auto& [pressId, p] : presses_) {
+        const int id = pressId;
         if (std::none_of(pointers.begin(), pointers.end(),
                          [id](const Pointer& q) { return q.id == id; }))
             gone.emplace_back(id, p.lastPos);
+    }
     for (auto& [id, pos] : gone) EndPress(id, pos);
 
     for (const Pointer& ptr : pointers) {
