@@ -1,5 +1,8 @@
 #include "state_dump.h"
 
+#include <algorithm>
+#include <string_view>
+
 #include "armor/armor_suit_handler.h"
 #include "camera/cam.h"
 #include "camera/camera.h"
@@ -27,8 +30,13 @@ void CollectScreens(const eng::Object& o, nlohmann::json& out) {
     for (auto& c : o.components()) {
         const std::string& n = c->type().name;
         // Menus and screens are the components named Menu* and UI*; the skill
-        // buttons and icons (UIBtn*, UISkillDisplay*) are widgets on them.
-        const bool widget = n.rfind("UIBtn", 0) == 0 || n.rfind("UISkillDisplay", 0) == 0;
+        // buttons and icons (UIBtn*, UISkillDisplay*), the bars (UISlider,
+        // UIMapCompletionSlider) and the state-driven icons and captions
+        // (UIChange*, UIJump*) are widgets on them.
+        static constexpr std::string_view kWidgets[] = {
+            "UIBtn", "UISkillDisplay", "UISlider", "UIMapCompletionSlider", "UIChange", "UIJump"};
+        const bool widget = std::any_of(std::begin(kWidgets), std::end(kWidgets),
+                                        [&](std::string_view w) { return n.rfind(w, 0) == 0; });
         if (n.rfind("Menu", 0) == 0 || (n.rfind("UI", 0) == 0 && !widget)) out.push_back(n);
     }
     for (auto& ch : o.children()) CollectScreens(*ch, out);
@@ -165,5 +173,6 @@ nlohmann::json BuildStateDump(eng::World& world) {
                            {"dead", life ? json(life->IsDead()) : json(nullptr)}});
     }
     d["targets"] = targets;
+    d["hud"] = HudStateDump(world);
     return d;
 }

@@ -9,3 +9,5 @@ class World;
 }
 
 nlohmann::json BuildStateDump(eng::World& world);
+// The "hud" section: what the HUD shows (tutorial, life, map progress ...).
+nlohmann::json HudStateDump(eng::World& world);

@@ -129,8 +129,8 @@ struct IconEntry {
     bool (*inside)(glm::vec2);
 };
 
-const std::array<IconEntry, 16>& Icons() {
-    static const std::array<IconEntry, 16> icons = {{
+const std::array<IconEntry, 18>& Icons() {
+    static const std::array<IconEntry, 18> icons = {{
         {"arrow_up", ArrowUp},
         {"arrow_down",
          [](glm::vec2 p) {
@@ -178,6 +178,23 @@ const std::array<IconEntry, 16>& Icons() {
                     InTriangle(p, {0.37f, 0.76f}, {0.63f, 0.76f}, {0.5f, 0.97f}) ||
                     InTriangle(p, {0.38f, 0.44f}, {0.38f, 0.18f}, {0.18f, 0.1f}) ||
                     InTriangle(p, {0.62f, 0.44f}, {0.62f, 0.18f}, {0.82f, 0.1f});
+         }},
+        // A hand pointing up, its fingertip at the top: a tap hint.
+        {"finger",
+         [](glm::vec2 p) {
+             return InCapsule(p, {0.42f, 0.5f}, {0.42f, 0.86f}, 0.085f) ||
+                    InRoundedBox(p, {0.28f, 0.1f}, {0.78f, 0.52f}, 0.1f) ||
+                    InCapsule(p, {0.56f, 0.46f}, {0.56f, 0.58f}, 0.075f) ||
+                    InCapsule(p, {0.7f, 0.42f}, {0.7f, 0.52f}, 0.07f) ||
+                    InCapsule(p, {0.3f, 0.36f}, {0.16f, 0.5f}, 0.07f);
+         }},
+        // A body held up by two thrusters: the hover.
+        {"hover",
+         [](glm::vec2 p) {
+             return InCircle(p, {0.5f, 0.8f}, 0.11f) ||
+                    InRoundedBox(p, {0.36f, 0.42f}, {0.64f, 0.66f}, 0.06f) ||
+                    InTriangle(p, {0.3f, 0.36f}, {0.46f, 0.36f}, {0.38f, 0.1f}) ||
+                    InTriangle(p, {0.54f, 0.36f}, {0.7f, 0.36f}, {0.62f, 0.1f});
          }},
     }};
     return icons;

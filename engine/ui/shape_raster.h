@@ -35,7 +35,7 @@ ShapeBitmap RasterizeTriangle();  // pointing up
 ShapeBitmap RasterizeRoundedRect();
 
 // arrow_up, arrow_down, cross, check, lock, star, bolt, shield, target, nut,
-// plus, pause, gear, back. Empty for any other name.
+// plus, pause, gear, back, comet, rocket, finger, hover. Empty for any other name.
 bool IsIconName(std::string_view name);
 ShapeBitmap RasterizeIcon(std::string_view name);
 

@@ -17,6 +17,7 @@
 #include "flow/game.h"
 #include "flow/map.h"
 #include "flow/menus/menus.h"
+#include "flow/screens/ui_map_completed.h"
 #include "platform/input.h"
 #include "player/movement_services.h"
 #include "player/player_tps.h"
@@ -27,7 +28,6 @@
 #include "ui/button.h"
 #include "ui/canvas.h"
 #include "ui/rect_transform.h"
-#include "ui/ui_map_completed.h"
 
 namespace {
 // A finger of its own for taps on the screens, away from the HUD's scripted ones.

@@ -7,6 +7,7 @@
 #include "flow/map.h"
 #include "flow/menus/menus.h"
 #include "flow/menus/ui_settings.h"
+#include "flow/screens/register_screen_types.h"
 
 void RegisterFlowTypes(eng::TypeRegistry& t) {
     t.Register<Game>();
@@ -19,4 +20,5 @@ void RegisterFlowTypes(eng::TypeRegistry& t) {
     t.Register<UISettings>();
     t.Register<BaseShip>();
     t.Register<BaseShipConsole>();
+    RegisterFlowScreenTypes(t);
 }

@@ -2,6 +2,7 @@
 
 #include "flow/game.h"
 #include "flow/menus/ui_settings.h"
+#include "flow/screens/ui_map_selection.h"
 #include "platform/input.h"
 #include "services/ks_manager.h"
 
@@ -62,10 +63,12 @@ void MenuHome::OnSettings() {
 void MenuGame::Start() {
     Wire(bBack, this, [this] { OnBack(); });
     Wire(bSetting, this, [this] { OnSettings(); });
+    Wire(bMapSelection, this, [this] { OnMapSelection(); });
 }
 void MenuGame::OnDestroy() {
     Unwire(bBack, this);
     Unwire(bSetting, this);
+    Unwire(bMapSelection, this);
     KSBehaviour::OnDestroy();
 }
 void MenuGame::OnBack() {
@@ -73,6 +76,9 @@ void MenuGame::OnBack() {
 }
 void MenuGame::OnSettings() {
     OpenSettings(world());
+}
+void MenuGame::OnMapSelection() {
+    if (UIMapSelection* s = UIMapSelection::Find(world())) s->Show(true);
 }
 
 void MenuLose::Start() {

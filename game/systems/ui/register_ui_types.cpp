@@ -1,7 +1,13 @@
 #include "ui/register_ui_types.h"
 
-#include "ui/ui_map_completed.h"
+#include "ui/level_label.h"
+#include "ui/t_level_complete.h"
+#include "ui/tuto_finger_click.h"
+#include "ui/ui_slider.h"
 
 void RegisterUiGameTypes(eng::TypeRegistry& types) {
-    types.Register<UIMapCompleted>();
+    types.Register<UISlider>();
+    types.Register<TLevelComplete>();
+    types.Register<TutoFingerClick>();
+    types.Register<LevelLabel>();
 }
