@@ -96,11 +96,16 @@ void TutorialManager::StopBobbing() {
         rt->anchoredPosition.y = _labelBaseY;
 }
 
+void TutorialManager::ShowLine(bool shown) {
+    if (eng::Text* label = tTutorial.get()) label->gameObject().SetActive(shown);
+    if (eng::Object* panel = linePanel.get()) panel->SetActive(shown);
+}
+
 void TutorialManager::StartStep() {
     eng::Text* label = tTutorial.get();
-    if (label) label->gameObject().SetActive(true);
+    ShowLine(true);
     if (_currentStep < 1 || _currentStep > int(Steps().size())) {
-        if (label) label->gameObject().SetActive(false);
+        ShowLine(false);
         return;
     }
     const Step& step = Steps()[size_t(_currentStep - 1)];
@@ -189,7 +194,7 @@ void TutorialManager::ShowHint(Hint hint) {
 }
 
 void TutorialManager::EndStep() {
-    if (eng::Text* label = tTutorial.get()) label->gameObject().SetActive(false);
+    ShowLine(false);
     for (eng::Object* o : {joystickGO.get(), joystickGOCam.get()})
         if (o) o->SetActive(false);
     for (TutoFingerClick* f :

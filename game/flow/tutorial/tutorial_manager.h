@@ -41,6 +41,8 @@ class TutorialManager : public KSBehaviour {
     eng::Ref<eng::Object> joystickGO;
     eng::Ref<eng::Object> joystickGOCam;
     eng::Ref<eng::Text> tTutorial;
+    // Shown and hidden with the line (a backing that keeps it readable); maybe none.
+    eng::Ref<eng::Object> linePanel;
 
     // The step shown; 0 when none.
     int currentStep() const { return _currentStep; }
@@ -64,10 +66,12 @@ class TutorialManager : public KSBehaviour {
         f("joystickGO", &TutorialManager::joystickGO)(
             "joystickGOCam", &TutorialManager::joystickGOCam)("tTutorial",
                                                               &TutorialManager::tTutorial);
+        f("linePanel", &TutorialManager::linePanel);
     }
 
   private:
     void ShowHint(Hint hint);
+    void ShowLine(bool shown);
     void ListenTo(int step);
     void StopListening();
     void StartBobbing();
