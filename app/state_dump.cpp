@@ -20,6 +20,7 @@
 #include "player/state_controller_manager.h"
 #include "player/state_player_manager.h"
 #include "skills/skill_manager.h"
+#include "state_dump_modules.h"
 
 namespace {
 void CollectScreens(const eng::Object& o, nlohmann::json& out) {
@@ -165,5 +166,6 @@ nlohmann::json BuildStateDump(eng::World& world) {
                            {"dead", life ? json(life->IsDead()) : json(nullptr)}});
     }
     d["targets"] = targets;
+    AddModulesToStateDump(world, d);
     return d;
 }
