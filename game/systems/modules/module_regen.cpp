@@ -13,24 +13,29 @@ void Module_Regen::UpdateLevelVariables() {
     _healAmount = _baseHealAmount + _incrementHealAmountPerLevel * float(_level - 1);
 }
 
-void Module_Regen::Gauge(float scale, float duration, std::function<void()> then) {
-    _gaugeTween.Kill();
+eng::Tween Module_Regen::Gauge(float scale, float duration) {
     if (eng::Object* g = _liquidLifeScaler.get())
-        _gaugeTween = eng::DOScaleY(*g, scale, duration).SetEase(eng::Ease::Linear);
-    else
-        _gaugeTween = eng::TweenSystem::Install(world()).DelayedCall(duration, nullptr, false);
-    _gaugeTween.SetTarget(this).OnComplete(std::move(then));
+        return eng::DOScaleY(*g, scale, duration).SetEase(eng::Ease::Linear);
+    // Without a gauge the unit keeps its pace all the same.
+    return eng::TweenSystem::Install(world()).Float(0, 1, duration, [](float) {});
 }
 
 void Module_Regen::StartLoading() {
-    Gauge(_maxLiquidScale, _timeToLoad, [this] { HealAndDrain(); });
+    _gaugeTween.Kill();
+    // One timeline, looped: fill, heal, drain, at an even pace however the
+    // frames fall.
+    eng::Sequence cycle = eng::TweenSystem::Install(world()).NewSequence();
+    cycle.Append(Gauge(_maxLiquidScale, _timeToLoad))
+        .AppendCallback([this] { Heal(); })
+        .Append(Gauge(_minLiquidScale, _timeToReload));
+    cycle.SetLoops(-1).SetTarget(this);
+    _gaugeTween = cycle;
 }
 
-void Module_Regen::HealAndDrain() {
+void Module_Regen::Heal() {
     if (Retired()) return;
     if (PlayerTPS* p = owner()) p->Heal(_healAmount);
     ++_heals;
-    Gauge(_minLiquidScale, _timeToReload, [this] { StartLoading(); });
 }
 
 void Module_Regen::OnDestroy() {

@@ -36,9 +36,9 @@ class Module_Regen : public BaseModule {
 
   private:
     void StartLoading();
-    void HealAndDrain();
-    // Moves the gauge (or just waits, without one) for `duration`, then `then`.
-    void Gauge(float scale, float duration, std::function<void()> then);
+    void Heal();
+    // The gauge's move to `scale` (or a plain wait, without a gauge).
+    eng::Tween Gauge(float scale, float duration);
 
     float _healAmount = 1;
     int _heals = 0;

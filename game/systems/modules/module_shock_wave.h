@@ -9,13 +9,10 @@
 
 #include "core/ks_behaviour.h"
 #include "modules/base_module.h"
+#include "render/light.h"
+#include "render/mesh_renderer.h"
 #include "scene/ref_fields.h"
 #include "tween/tween.h"
-
-namespace eng {
-class Light;
-class MeshRenderer;
-}  // namespace eng
 
 class Module_ShockWave : public BaseModule {
     ENG_TYPE(Module_ShockWave, BaseModule)

@@ -30,7 +30,20 @@ void from_json(const nlohmann::json& j, ModulesManager::ModuleManagerSave& s) {
 }
 
 void ModulesManager::SetOwner(PlayerTPS* owner) {
+    if (PlayerTPS* old = _owner.get()) old->OnDeath.RemoveListener(this);
     _owner = eng::RefOf(owner);
+    // The body is hidden at death; the modules on it go with it until the respawn.
+    if (owner) owner->OnDeath.AddListener([this](Damageable&) { ShowSlots(false); }, this);
+}
+
+void ModulesManager::OnDestroy() {
+    KSBehaviour::OnDestroy();
+    if (PlayerTPS* p = _owner.get()) p->OnDeath.RemoveListener(this);
+}
+
+void ModulesManager::ShowSlots(bool shown) {
+    for (auto& slot : _slots)
+        if (eng::Object* s = slot.get()) s->SetActive(shown);
 }
 
 PlayerTPS* ModulesManager::owner() const {
@@ -156,6 +169,7 @@ void ModulesManager::Reset() {
         if (eng::Object* s = slot.get())
             for (auto& child : s->children()) world().Destroy(child.get());
     _modulesEquipped.clear();
+    ShowSlots(true);
 }
 
 ModulesManager::ModuleManagerSave ModulesManager::GetSave() const {

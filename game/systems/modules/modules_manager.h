@@ -47,7 +47,8 @@ class ModulesManager : public KSBehaviour {
     eng::Object* GetEmptySlot() const;
     // The live module of that kind, or none.
     BaseModule* FindEquipped(ModuleType modType) const;
-    // Destroys everything under every slot; no events.
+    // Destroys everything under every slot (and shows the slots again after
+    // the owner's death hid them); no events.
     void Reset();
     ModuleManagerSave GetSave() const;
     // Equips every known non-NONE entry into the first empty slot, in saved order.
@@ -55,7 +56,10 @@ class ModulesManager : public KSBehaviour {
 
     static void Reflect(eng::Fields<ModulesManager>& f) { f("_slots", &ModulesManager::_slots); }
 
+    void OnDestroy() override;
+
   private:
+    void ShowSlots(bool shown);
     eng::Object* Slot(int index) const;
     bool InList(const BaseModule* m) const;
     // The first module on or under `o` that this manager equipped.
