@@ -7,7 +7,9 @@
 std::shared_ptr<SO_SuitModuleData> SO_SuitModuleData::GetInstance(eng::World& world) {
     // Kept by the World once loaded: the same definitions (and levels) all run.
     if (auto r = world.GetShared<SO_SuitModuleData>()) return r;
-    if (!world.resources().Exists("SO_SuitModuleData")) return nullptr;
+    // A world that does not know the modules (a test of another part) has none.
+    if (!world.types().Find(StaticType().name) || !world.resources().Exists("SO_SuitModuleData"))
+        return nullptr;
     auto r = world.resources().Load<SO_SuitModuleData>("SO_SuitModuleData");
     if (!r) return nullptr;
     for (auto& [type, so] : r->modules)
