@@ -23,6 +23,7 @@
 #include "player/state_controller_manager.h"
 #include "player/state_player_manager.h"
 #include "skills/skill_manager.h"
+#include "state_dump_modules.h"
 
 namespace {
 void CollectScreens(const eng::Object& o, nlohmann::json& out) {
@@ -174,5 +175,6 @@ nlohmann::json BuildStateDump(eng::World& world) {
     }
     d["targets"] = targets;
     d["hud"] = HudStateDump(world);
+    AddModulesToStateDump(world, d);
     return d;
 }

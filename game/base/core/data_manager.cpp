@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "core/so_registry.h"
+#include "modules/so_suit_module_data.h"
 #include "skills/skill_manager_save.h"
 #include "store/data_folder.h"
 #include "store/store.h"
@@ -83,7 +84,7 @@ std::optional<std::vector<ESkill>> DataManager::GetSkillManagerSave() const {
 }
 
 void DataManager::LoadModulesDatas() {
-    // Module levels come with the suit modules; nothing is stored before them.
+    if (auto modules = SO_SuitModuleData::GetInstance(world())) modules->LoadAllModules(*this);
 }
 
 void DataManager::DeleteSaveFiles() {
