@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "events/ui_race_challenger_proposal.h"
 #include "flow/game.h"
 #include "flow/menus/menus.h"
 #include "scene/object.h"
@@ -18,6 +19,10 @@ eng::Button* MenuButtonNamed(eng::World& world, std::string_view name) {
     if (name == "next") return get(g->menuWin, &MenuWin::bNext);
     if (name == "play") return get(g->menuHome, &MenuHome::bPlay);
     if (name == "back") return get(g->menuGame, &MenuGame::bBack);
+    if (name == "accept") {
+        UIRaceChallengerProposal* offer = UIRaceChallengerProposal::Find(world);
+        return offer ? offer->btnAccept.get() : nullptr;
+    }
     if (name == "settings") {
         // The settings button of whichever menu shows one.
         eng::Button* home = get(g->menuHome, &MenuHome::bSetting);
