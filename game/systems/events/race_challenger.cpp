@@ -42,16 +42,19 @@ void RaceChallenger::OnDestroy() {
 }
 
 void RaceChallenger::Reset() {
+    if (_takeOff) StopCallback(_takeOff);
+    _takeOff = 0;
+    if (eng::SplineFollower* f = _splineFollower.get()) f->follow = false;
     RaceChallenge* race = _raceChallenge.get();
     if (race && race->LoadRaceComplete()) {
         if (UIRaceChallengerProposal* ui = UIRaceChallengerProposal::Find(world());
             ui && ui->raceManaged() == this)
             ui->Show(false);
+        _hasRaceStarted = _isRaceFinished = false;
+        // The follower may carry it from a parent object: that one stays put too.
         gameObject().SetActive(false);
         return;
     }
-    if (_takeOff) StopCallback(_takeOff);
-    _takeOff = 0;
     if (race) race->HideAllPoints();
     if (eng::SplineFollower* f = _splineFollower.get()) {
         f->setPosition(0);
