@@ -7,6 +7,7 @@
 #include "events/escort_payload.h"
 #include "events/race_challenge.h"
 #include "events/race_challenger.h"
+#include "events/race_point.h"
 #include "events/timer.h"
 #include "events/ui_timer.h"
 #include "scene/world.h"
@@ -32,12 +33,16 @@ void AddRaceAndEscortDump(eng::World& world, json& d) {
     for (RaceChallenge* race : world.FindObjectsOfType<RaceChallenge>(true)) {
         const Timer* t = race->timer();
         const bool running = race->IsRunning();
+        int shown = 0;
+        for (auto& r : race->points())
+            if (const RacePoint* p = r.get(); p && p->gameObject().activeInHierarchy()) ++shown;
         races.push_back({{"id", race->raceID},
                          {"active", race->gameObject().activeInHierarchy()},
                          {"won", race->IsCompleted()},
                          {"running", running},
                          {"ringsPassed", race->currentPointCount},
                          {"rings", race->TotalPoints()},
+                         {"ringsShown", shown},
                          {"timeLeft", running && t ? json(t->SecondsLeft()) : json(nullptr)},
                          {"rival", RivalOf(world, *race)}});
     }
