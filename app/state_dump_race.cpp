@@ -31,6 +31,8 @@ json RivalOf(eng::World& world, const RaceChallenge& race) {
 void AddRaceAndEscortDump(eng::World& world, json& d) {
     json races = json::array();
     for (RaceChallenge* race : world.FindObjectsOfType<RaceChallenge>(true)) {
+        // A station not unlocked yet holds a race that never woke: not in play.
+        if (!race->awoken()) continue;
         const Timer* t = race->timer();
         const bool running = race->IsRunning();
         int shown = 0;
