@@ -57,13 +57,12 @@ void AddRaceAndEscortDump(eng::World& world, json& d) {
         const eng::SplineFollower* f = e->_splineFollowerPayload.get();
         const EscortPayload* payload = f ? f->gameObject().GetComponent<EscortPayload>() : nullptr;
         const Damageable* target = e->_enemyToKill.get();
-        escorts.push_back(
-            {{"name", e->gameObject().name()},
-             {"progress", payload ? json(payload->progress()) : json(nullptr)},
-             {"moving", payload ? json(payload->moving()) : json(nullptr)},
-             {"arrived", e->arrived()},
-             {"target", target ? json(target->gameObject().name()) : json(nullptr)},
-             {"targetDead", target ? json(target->IsDead()) : json(true)}});
+        escorts.push_back({{"name", e->gameObject().name()},
+                           {"progress", payload ? json(payload->progress()) : json(nullptr)},
+                           {"moving", payload ? json(payload->moving()) : json(nullptr)},
+                           {"arrived", e->arrived()},
+                           {"target", target ? json(target->gameObject().name()) : json(nullptr)},
+                           {"targetDead", target ? json(target->IsDead()) : json(true)}});
     }
     d["escorts"] = escorts;
 }

@@ -183,7 +183,8 @@ Mesh Mesh::Torus(int segments, int tubeSegments, float thickness) {
         const float phi = glm::two_pi<float>() * float(s % segments) / float(segments);
         const glm::vec3 out{std::cos(phi), std::sin(phi), 0};
         for (int t = 0; t <= tubeSegments; ++t) {
-            const float theta = glm::two_pi<float>() * float(t % tubeSegments) / float(tubeSegments);
+            const float theta =
+                glm::two_pi<float>() * float(t % tubeSegments) / float(tubeSegments);
             const glm::vec3 n = out * std::cos(theta) + glm::vec3(0, 0, std::sin(theta));
             Vertex(m, out * major + n * tube, n,
                    {float(s) / float(segments), float(t) / float(tubeSegments)});
@@ -208,14 +209,15 @@ Mesh Mesh::Ribbon(const std::vector<glm::vec3>& centre, const std::vector<glm::v
         const size_t a = i > 0 ? i - 1 : 0, b = std::min(i + 1, centre.size() - 1);
         glm::vec3 ahead = centre[b] - centre[a];
         if (glm::length(ahead) < 1e-6f) ahead = glm::vec3(0, 0, 1);
-        glm::vec3 n = glm::cross(side[i], glm::normalize(ahead));
+        glm::vec3 n = glm::cross(glm::normalize(ahead), side[i]);
         if (glm::length(n) < 1e-6f) n = glm::vec3(0, 1, 0);
         const glm::vec3 half = side[i] * (width * 0.5f);
         const float v = along / width;
         Vertex(m, centre[i] - half, n, {0, v});
         Vertex(m, centre[i] + half, n, {1, v});
     }
-    for (u32 i = 0; i + 1 < u32(centre.size()); ++i) AddQuad(m, 2 * i, 2 * i + 1, 2 * i + 3, 2 * i + 2);
+    for (u32 i = 0; i + 1 < u32(centre.size()); ++i)
+        AddQuad(m, 2 * i, 2 * i + 1, 2 * i + 3, 2 * i + 2);
     return m;
 }
 

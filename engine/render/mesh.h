@@ -44,7 +44,8 @@ struct Mesh {
     static Mesh Quad();
     static Mesh Torus(int segments = 32, int tubeSegments = 12, float thickness = 0.1f);
     // A flat strip through `centre` (two or more points), `width` wide across
-    // `side` (one unit vector per point), facing cross(side, along). u runs
+    // `side` (one unit vector per point), facing cross(along, side): up for
+    // a strip on the ground whose side points to the right of the way. u runs
     // 0..1 across, v is the distance along the strip over `width`, so that a
     // pattern of square tiles keeps its shape.
     static Mesh Ribbon(const std::vector<glm::vec3>& centre, const std::vector<glm::vec3>& side,

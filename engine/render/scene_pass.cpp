@@ -21,7 +21,7 @@ namespace {
 struct Instance {
     glm::mat4 model;
     glm::vec4 color;
-    glm::vec4 emission;  // rgb, a = 1 when unlit
+    glm::vec4 emission;     // rgb, a = 1 when unlit
     glm::vec4 uvTransform;  // scale.xy, offset.xy
     glm::vec4 pattern;      // colour rgb, a = the MaterialPattern
 };
@@ -155,8 +155,9 @@ void ScenePass::Draw(FrameContext& ctx, const std::vector<Batch>& batches) {
                               reinterpret_cast<const void*>(base + offsetof(Instance, color)));
         glVertexAttribPointer(9, 4, GL_FLOAT, GL_FALSE, sizeof(Instance),
                               reinterpret_cast<const void*>(base + offsetof(Instance, emission)));
-        glVertexAttribPointer(11, 4, GL_FLOAT, GL_FALSE, sizeof(Instance),
-                              reinterpret_cast<const void*>(base + offsetof(Instance, uvTransform)));
+        glVertexAttribPointer(
+            11, 4, GL_FLOAT, GL_FALSE, sizeof(Instance),
+            reinterpret_cast<const void*>(base + offsetof(Instance, uvTransform)));
         glVertexAttribPointer(12, 4, GL_FLOAT, GL_FALSE, sizeof(Instance),
                               reinterpret_cast<const void*>(base + offsetof(Instance, pattern)));
         // Outward faces wind clockwise on screen in this left-handed world.

@@ -23,8 +23,8 @@ void StartAtLevel(const std::filesystem::path& dir, int level) {
 }
 
 GameRun Play(const TempDir& data, const std::string& script, int frames = 2000) {
-    GameRun r = RunGame({"--headless", "--frames", std::to_string(frames), "--data-dir",
-                         data.str(), "--script", ScenarioScript(script)},
+    GameRun r = RunGame({"--headless", "--frames", std::to_string(frames), "--data-dir", data.str(),
+                         "--script", ScenarioScript(script)},
                         data.path);
     EXPECT_EQ(r.exitCode, 0) << r.output;
     EXPECT_EQ(r.output.find("no button named"), std::string::npos) << r.output;
@@ -57,7 +57,8 @@ TEST(StreetRace, FlownThroughEveryRingInTimeItIsStoredPaidAndGone) {
     const double left = race["timeLeft"].get<double>();
     EXPECT_GT(left, 0);
     const int whole = int(left);
-    EXPECT_EQ(running["countdown"], "00:" + std::string(whole < 10 ? "0" : "") + std::to_string(whole));
+    EXPECT_EQ(running["countdown"],
+              "00:" + std::string(whole < 10 ? "0" : "") + std::to_string(whole));
 
     const nlohmann::json won = ReadJson(data.path / "street_won.json");
     EXPECT_EQ(Race(won, "Map0Street")["won"], true);
@@ -69,7 +70,8 @@ TEST(StreetRace, FlownThroughEveryRingInTimeItIsStoredPaidAndGone) {
 
     // The next launch: the won race is gone from the map.
     const std::string after = (data.path / "again.json").string();
-    GameRun again = RunGame({"--headless", "--frames", "30", "--data-dir", data.str(), "--dump", after});
+    GameRun again =
+        RunGame({"--headless", "--frames", "30", "--data-dir", data.str(), "--dump", after});
     ASSERT_EQ(again.exitCode, 0) << again.output;
     const nlohmann::json next = ReadJson(after);
     EXPECT_EQ(Race(next, "Map0Street")["active"], false);
@@ -117,7 +119,8 @@ TEST(RivalRace, WonAroundTheShipItPaysOnceAndTheRivalIsGoneAfterARestart) {
     EXPECT_EQ(r.output.find("reached the finish"), std::string::npos) << r.output;
 
     const std::string path = (data.path / "restart.json").string();
-    GameRun again = RunGame({"--headless", "--frames", "30", "--data-dir", data.str(), "--dump", path});
+    GameRun again =
+        RunGame({"--headless", "--frames", "30", "--data-dir", data.str(), "--dump", path});
     ASSERT_EQ(again.exitCode, 0) << again.output;
     const nlohmann::json restart = ReadJson(path);
     EXPECT_EQ(restart["level"], 6);

@@ -50,7 +50,8 @@ void RaceChallenge::StartChallenge() {
     eng::Ref<RaceChallenge> self = eng::RefOf(this);
     if (Timer* t = _timer.get())
         t->SetupTimer(
-            _timeInSeconds, [self] {
+            _timeInSeconds,
+            [self] {
                 if (RaceChallenge* r = self.get()) r->world().log().Info("[RaceChallenge] Start");
             },
             [self] {

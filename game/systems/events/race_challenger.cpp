@@ -38,7 +38,8 @@ void RaceChallenger::OnDestroy() {
     KSBehaviour::OnDestroy();
     if (GameFlow* g = game(); g && _stateListener)
         if (auto* e = g->stateChanged()) e->RemoveListener(_stateListener);
-    if (RaceChallenge* r = _raceChallenge.get()) r->OnSuccesfullyEndChallenge.RemoveListener(_winListener);
+    if (RaceChallenge* r = _raceChallenge.get())
+        r->OnSuccesfullyEndChallenge.RemoveListener(_winListener);
 }
 
 void RaceChallenger::Reset() {
@@ -96,7 +97,8 @@ void RaceChallenger::StartRace() {
     _hasTriggeredStart = true;
     if (eng::Collider* c = _triggerCollider.get()) c->setEnabled(false);
     if (ArmorSuitHandler* h = _armorSuitHandler.get()) h->EquipArmor(true);
-    _takeOff = InvokeCallback(TAKE_OFF_DELAY, [this] { TakeOff(); }, true);
+    _takeOff = InvokeCallback(
+        TAKE_OFF_DELAY, [this] { TakeOff(); }, true);
 }
 
 void RaceChallenger::TakeOff() {

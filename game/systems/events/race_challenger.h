@@ -47,12 +47,12 @@ class RaceChallenger : public KSBehaviour {
     RaceChallenge* race() const { return _raceChallenge.get(); }
 
     static void Reflect(eng::Fields<RaceChallenger>& f) {
-        f("_raceChallenge", &RaceChallenger::_raceChallenge)(
-            "_splineComputer", &RaceChallenger::_splineComputer)(
-            "_splineFollower", &RaceChallenger::_splineFollower)(
-            "_endNodeFollower", &RaceChallenger::_endNodeFollower)(
-            "_flySpeed", &RaceChallenger::_flySpeed)(
-            "_flyRotationSpeed", &RaceChallenger::_flyRotationSpeed)(
+        f("_raceChallenge", &RaceChallenger::_raceChallenge)("_splineComputer",
+                                                             &RaceChallenger::_splineComputer)(
+            "_splineFollower", &RaceChallenger::_splineFollower)("_endNodeFollower",
+                                                                 &RaceChallenger::_endNodeFollower)(
+            "_flySpeed", &RaceChallenger::_flySpeed)("_flyRotationSpeed",
+                                                     &RaceChallenger::_flyRotationSpeed)(
             "_desiredFlyRotation", &RaceChallenger::_desiredFlyRotation);
     }
 

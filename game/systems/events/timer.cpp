@@ -38,7 +38,8 @@ void Timer::TimeIsUp(const std::function<void()>& onTimeUp) {
     if (onTimeUp) onTimeUp();
     StopTimer();
     KSManager* ks = ksManager();
-    if (SoundManager* s = ks ? ks->soundManager.get() : nullptr) s->PlayEffect("Fail", 1, "", 0.03f);
+    if (SoundManager* s = ks ? ks->soundManager.get() : nullptr)
+        s->PlayEffect("Fail", 1, "", 0.03f);
 }
 
 float Timer::SecondsLeft() const {

@@ -21,8 +21,7 @@ class Timer : public KSBehaviour {
 
     // Starts a countdown of `time` seconds: raises the start event, calls
     // `onStartTimer`, loops the "Timer" sound; when the time is up, TimeIsUp.
-    void SetupTimer(int time, std::function<void()> onStartTimer,
-                    std::function<void()> onTimeUp);
+    void SetupTimer(int time, std::function<void()> onStartTimer, std::function<void()> onTimeUp);
     // Ends a running countdown before its time: raises the end event and
     // stops its routine and the sound. Nothing when none runs.
     void StopTimer();

@@ -4,8 +4,10 @@
 
 #include "events/escort_event.h"
 #include "events/escort_payload.h"
+#include "events/escort_spline_visual.h"
 #include "events_world.h"
 #include "physics/sphere_collider.h"
+#include "render/mesh_renderer.h"
 #include "spline/spline_follower.h"
 #include "spline/spline_track.h"
 
@@ -41,7 +43,8 @@ class EscortTest : public EventsWorld {
     }
     // The player's body beside the payload as it is now, or far away.
     void PlayerBeside(bool near) {
-        const glm::vec3 at = near ? follower->transform().position() + glm::vec3(0, 0, 1.5f) : kAway;
+        const glm::vec3 at =
+            near ? follower->transform().position() + glm::vec3(0, 0, 1.5f) : kAway;
         level.player->transform().setPosition(at);
         level.Frames(1);
     }
@@ -78,7 +81,8 @@ TEST_F(EscortTest, OnlyThePlayersSolidBodyCounts) {
         bool trigger;
         bool moves;
     };
-    const Case cases[] = {{"Player", false, true}, {"Player", true, false}, {"Untagged", false, false}};
+    const Case cases[] = {
+        {"Player", false, true}, {"Player", true, false}, {"Untagged", false, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.tag) + (c.trigger ? " trigger" : " solid"));
         eng::Object* o = level.world.CreateObject("Visitor");
@@ -112,6 +116,35 @@ TEST_F(EscortTest, ATargetAlreadyKilledOrGoneIsLeftAlone) {
     level.Frames(1);
     escort->OnPayloadReachesEnd(1);
     EXPECT_TRUE(escort->arrived());
+}
+
+TEST_F(EscortTest, TheStripLiesOnTheTrackFacingUpAndItsArrowsScroll) {
+    eng::Object* o = level.world.CreateObject("Strip", &level.map->gameObject());
+    o->SetActive(false);
+    o->transform().setPosition({5, 0, 0});  // the strip is built in its own space
+    auto* renderer = o->AddComponent<eng::MeshRenderer>();
+    renderer->material.pattern = eng::MaterialPattern::Arrows;
+    auto* strip = o->AddComponent<EscortSplineVisual>();
+    strip->_track = follower->track;
+    strip->_width = 2;
+    o->SetActive(true);
+    const auto& mesh = renderer->sharedMesh();
+    ASSERT_TRUE(mesh);
+    ASSERT_GE(mesh->positions.size(), 4u);
+    const eng::SplineTrack& track = *follower->track;
+    for (size_t i = 0; i < mesh->positions.size(); ++i) {
+        const glm::vec3 world = mesh->positions[i] + glm::vec3(5, 0, 0);
+        const glm::vec3 onTrack = track.EvaluatePosition(track.ClosestT(world));
+        EXPECT_NEAR(glm::length(world - onTrack - glm::vec3(0, strip->_heightOffset, 0)), 1.f,
+                    1e-3f)
+            << i;
+        EXPECT_NEAR(mesh->normals[i].y, 1.f, 1e-4f) << i;
+    }
+    // v counts widths along the way: 20 m of track, 2 m wide.
+    EXPECT_NEAR(mesh->uvs.back().y, 10.f, 1e-3f);
+    const float before = renderer->material.textureOffset.y;
+    level.Frames(10);
+    EXPECT_NEAR(renderer->material.textureOffset.y - before, -5 * 10 * level.kDt, 1e-4f);
 }
 
 }  // namespace

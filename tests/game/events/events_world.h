@@ -37,13 +37,13 @@ class EventsWorld : public ::testing::Test {
     RaceChallenge* AddRace(const std::string& id, int middle, int seconds = 30, int nuts = 0) {
         nlohmann::json rings = nlohmann::json::array();
         auto ring = [&](const std::string& name, float x, bool start, bool end) {
-            rings.push_back({{"name", name},
-                             {"position", {x, 50, 0}},
-                             {"components",
-                              {{{"type", "BoxCollider"},
-                                {"fields", {{"isTrigger", true}, {"size", {2, 2, 2}}}}},
-                               {{"type", "RacePoint"},
-                                {"fields", {{"_isStart", start}, {"_isEnd", end}}}}}}});
+            rings.push_back(
+                {{"name", name},
+                 {"position", {x, 50, 0}},
+                 {"components",
+                  {{{"type", "BoxCollider"},
+                    {"fields", {{"isTrigger", true}, {"size", {2, 2, 2}}}}},
+                   {{"type", "RacePoint"}, {"fields", {{"_isStart", start}, {"_isEnd", end}}}}}}});
         };
         ring("Start", 0, true, false);
         for (int i = 1; i <= middle; ++i) ring("Ring" + std::to_string(i), 10.f * i, false, false);
@@ -71,7 +71,8 @@ class EventsWorld : public ::testing::Test {
     // for an empty name) and lets two physics steps see it there.
     void FlyTo(RaceChallenge& race, const std::string& name) {
         glm::vec3 at = kAway;
-        if (!name.empty()) at = race.gameObject().Find("RacePoints/" + name)->transform().position();
+        if (!name.empty())
+            at = race.gameObject().Find("RacePoints/" + name)->transform().position();
         // The capsule's centre is 1 m over the body's origin.
         level.player->transform().setPosition(at - glm::vec3(0, 1, 0));
         level.Frames(2);

@@ -65,7 +65,8 @@ TEST_F(RaceTest, EveryRingInAnyOrderThenTheEndWinsAndSkippingOneFails) {
         if (!c.won && std::string(c.rings[0]) == "Start") {
             // Ready for another attempt: only the start ring shows.
             EXPECT_TRUE(Shown(*race, "Start"));
-            for (const char* r : {"Ring1", "Ring2", "Ring3", "End"}) EXPECT_FALSE(Shown(*race, r)) << r;
+            for (const char* r : {"Ring1", "Ring2", "Ring3", "End"})
+                EXPECT_FALSE(Shown(*race, r)) << r;
         }
     }
 }
