@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string_view>
+#include "state_dump_race.h"
 
 #include "armor/armor_suit_handler.h"
 #include "camera/cam.h"
@@ -32,11 +33,13 @@ void CollectScreens(const eng::Object& o, nlohmann::json& out) {
         const std::string& n = c->type().name;
         // Menus and screens are the components named Menu* and UI*; the skill
         // buttons and icons (UIBtn*, UISkillDisplay*), the bars (UISlider,
-        // UIMapCompletionSlider) and the state-driven icons and captions
-        // (UIChange*, UIJump*) are widgets on them.
+        // UIMapCompletionSlider), the state-driven icons and captions
+        // (UIChange*, UIJump*) and the countdown label (UITimer, in
+        // "countdown") are widgets on them.
         static constexpr std::string_view kWidgets[] = {
             "UIBtn", "UISkillDisplay", "UISlider", "UIMapCompletionSlider", "UIChange", "UIJump"};
-        const bool widget = std::any_of(std::begin(kWidgets), std::end(kWidgets),
+        const bool widget = n == "UITimer" ||
+                            std::any_of(std::begin(kWidgets), std::end(kWidgets),
                                         [&](std::string_view w) { return n.rfind(w, 0) == 0; });
         if (n.rfind("Menu", 0) == 0 || (n.rfind("UI", 0) == 0 && !widget)) out.push_back(n);
     }
@@ -176,5 +179,6 @@ nlohmann::json BuildStateDump(eng::World& world) {
     d["targets"] = targets;
     d["hud"] = HudStateDump(world);
     AddModulesToStateDump(world, d);
+    AddRaceAndEscortDump(world, d);
     return d;
 }

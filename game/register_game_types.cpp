@@ -12,6 +12,7 @@
 #include "combat/register_combat_types.h"
 #include "core/register_core_types.h"
 #include "economy/register_economy_types.h"
+#include "events/register_events_types.h"
 #include "flow/register_flow_types.h"
 #include "interaction/register_interaction_types.h"
 #include "modules/register_modules_types.h"
@@ -56,5 +57,6 @@ void RegisterGameTypes(eng::TypeRegistry& types) {
     RegisterModulesTypes(types);
     RegisterQuestsTypes(types);
     RegisterInteractionTypes(types);
+    RegisterEventsTypes(types);
     RegisterAutoplayTypes(types);
 }

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <string>
 
+#include "events/ui_race_challenger_proposal.h"
 #include "flow/game.h"
 #include "flow/menus/menus.h"
 #include "flow/screens/b_world_slot.h"
@@ -36,6 +37,10 @@ eng::Button* MenuButtonNamed(eng::World& world, std::string_view name) {
                 std::from_chars(name.data() + 3, name.data() + name.size(), level).ptr ==
                 name.data() + name.size())
                 if (BWorldSlot* slot = maps->SlotOf(level)) return slot->_bSlot.get();
+    }
+    if (name == "accept") {
+        UIRaceChallengerProposal* offer = UIRaceChallengerProposal::Find(world);
+        return offer ? offer->btnAccept.get() : nullptr;
     }
     if (name == "settings") {
         // The settings button of whichever menu shows one.
