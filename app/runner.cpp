@@ -16,6 +16,8 @@
 #include "player/player_tps.h"
 #include "register_game_types.h"
 #include "resources/resources.h"
+#include "scenario_hit.h"
+#include "scenario_hit.h"
 #include "scene/world.h"
 #include "skills/manager_skill_data.h"
 #include "skills/skill_manager.h"
@@ -157,6 +159,9 @@ void GameRunner::ApplyInput(const ScriptCommand& c) {
                                       (skills ? " (not in the skill registry)" : " (no player)"));
             break;
         }
+        case K::Hit:
+            ApplyHitCommand(*world_, c);
+            break;
         default:
             break;
     }

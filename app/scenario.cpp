@@ -5,6 +5,7 @@
 #include <cmath>
 #include <sstream>
 
+#include "scenario_hit.h"
 #include "skills/e_skill.h"
 
 namespace {
@@ -123,6 +124,9 @@ std::optional<Script> ParseScript(const std::string& text, const std::string& fi
                 return fail(
                     "expected 'equip attack|skill1|skill2 SKILL' with a skill of content/Skills");
             c.id = int(at - std::begin(kSlots));
+        } else if (verb == "hit") {
+            std::string why;
+            if (!ParseHitCommand(in, c, &why)) return fail(why);
         } else if (verb == "quit") {
             c.kind = ScriptCommand::Kind::Quit;
         } else {

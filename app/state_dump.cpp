@@ -1,5 +1,7 @@
 #include "state_dump.h"
 
+#include "state_dump_boss.h"
+
 #include "armor/armor_suit_handler.h"
 #include "camera/cam.h"
 #include "camera/camera.h"
@@ -165,5 +167,7 @@ nlohmann::json BuildStateDump(eng::World& world) {
                            {"dead", life ? json(life->IsDead()) : json(nullptr)}});
     }
     d["targets"] = targets;
+    d["bosses"] = BuildBossDump(world);
+    d["waypoints"] = BuildWaypointDump(world);
     return d;
 }

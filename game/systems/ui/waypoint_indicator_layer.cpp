@@ -89,7 +89,7 @@ void WaypointIndicatorLayer::LateUpdate() {
             if (auto* text = label->GetComponent<eng::Text>())
                 text->text = std::to_string(int(std::lround(distance))) + " m";
         }
-        _shown.push_back({eng::RefOf(w), at.onScreen, distance});
+        _shown.push_back({eng::RefOf(w), at.onScreen, at.screen, distance});
         ++used;
     }
     HideFrom(used);

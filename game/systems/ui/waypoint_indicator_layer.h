@@ -7,6 +7,8 @@
 
 #include <vector>
 
+#include <glm/vec2.hpp>
+
 #include "core/ks_behaviour.h"
 #include "scene/ref_fields.h"
 #include "ui/rect_transform.h"
@@ -25,6 +27,8 @@ class WaypointIndicatorLayer : public KSBehaviour {
     struct Shown {
         eng::Ref<WaypointIndicator> indicator;
         bool onScreen = false;
+        // Screen pixels from the bottom-left.
+        glm::vec2 screen{0};
         float distance = 0;
     };
     // What the last frame put on the screen, in marker order.
