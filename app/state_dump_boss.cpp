@@ -63,6 +63,7 @@ nlohmann::json BuildWaypointDump(eng::World& world) {
         out.push_back({{"target", owner ? owner->name() : w->gameObject().name()},
                        {"onScreen", s.onScreen},
                        {"screen", {s.screen.x, s.screen.y}},
+                       {"angle", s.angle},
                        {"distance", s.distance}});
     }
     return out;

@@ -62,17 +62,23 @@ void WaypointIndicatorLayer::LateUpdate() {
     }
     const eng::CameraView view = camera->view();
     const float margin = edgeMargin * rt->scaleFactor();
+    const std::vector<WaypointIndicator*> indicators = WaypointIndicator::Shown(world());
+    std::vector<WaypointPlacement> places;
+    for (WaypointIndicator* w : indicators)
+        places.push_back(PlaceWaypoint(view, w->TargetPoint(), margin));
+    SpreadAlongEdges(places, view.pixelSize, margin, markerGap * rt->scaleFactor());
     size_t used = 0;
-    for (WaypointIndicator* w : WaypointIndicator::Shown(world())) {
+    for (size_t i = 0; i < indicators.size(); ++i) {
+        WaypointIndicator* w = indicators[i];
+        const WaypointPlacement& at = places[i];
         eng::Object* m = Marker(used);
         if (!m) break;
-        const glm::vec3 target = w->TargetPoint();
-        const WaypointPlacement at = PlaceWaypoint(view, target, margin);
         glm::vec2 local;
         if (!rt->ScreenToLocal(at.screen, local)) continue;
         m->SetActive(true);
         if (auto* mrt = m->GetComponent<eng::RectTransform>())
             mrt->anchoredPosition = mrt->AnchoredPositionFor(local);
+        const glm::vec3 target = w->TargetPoint();
         const float distance = glm::distance(DistanceOrigin(view.position), target);
         if (eng::Object* arrow = ChildNamed(*m, "Arrow")) {
             arrow->SetActive(!at.onScreen);
@@ -89,7 +95,7 @@ void WaypointIndicatorLayer::LateUpdate() {
             if (auto* text = label->GetComponent<eng::Text>())
                 text->text = std::to_string(int(std::lround(distance))) + " m";
         }
-        _shown.push_back({eng::RefOf(w), at.onScreen, at.screen, distance});
+        _shown.push_back({eng::RefOf(w), at.onScreen, at.screen, at.angle, distance});
         ++used;
     }
     HideFrom(used);

@@ -23,12 +23,16 @@ class WaypointIndicatorLayer : public KSBehaviour {
     eng::Ref<eng::Object> _markerTemplate;
     // Reference pixels between an arrow and the screen's edge.
     float edgeMargin = 70;
+    // Reference pixels kept between two arrows on one edge.
+    float markerGap = 120;
 
     struct Shown {
         eng::Ref<WaypointIndicator> indicator;
         bool onScreen = false;
         // Screen pixels from the bottom-left.
         glm::vec2 screen{0};
+        // Where the arrow points, degrees counter-clockwise from the screen's +X.
+        float angle = 0;
         float distance = 0;
     };
     // What the last frame put on the screen, in marker order.
@@ -39,7 +43,8 @@ class WaypointIndicatorLayer : public KSBehaviour {
 
     static void Reflect(eng::Fields<WaypointIndicatorLayer>& f) {
         f("_markerTemplate", &WaypointIndicatorLayer::_markerTemplate)(
-            "edgeMargin", &WaypointIndicatorLayer::edgeMargin);
+            "edgeMargin", &WaypointIndicatorLayer::edgeMargin)("markerGap",
+                                                               &WaypointIndicatorLayer::markerGap);
     }
 
   private:

@@ -36,3 +36,34 @@ WaypointPlacement PlaceWaypoint(const eng::CameraView& view, const glm::vec3& po
     out.angle = glm::degrees(std::atan2(d.y, d.x));
     return out;
 }
+
+namespace {
+// 0 left, 1 right, 2 bottom, 3 top; -1 on screen.
+int EdgeOf(const WaypointPlacement& p, glm::vec2 size, float margin) {
+    if (p.onScreen) return -1;
+    if (std::abs(p.screen.x - margin) < 0.5f) return 0;
+    if (std::abs(p.screen.x - (size.x - margin)) < 0.5f) return 1;
+    return p.screen.y < size.y * 0.5f ? 2 : 3;
+}
+}  // namespace
+
+void SpreadAlongEdges(std::vector<WaypointPlacement>& placements, glm::vec2 screenSize,
+                      float margin, float gap) {
+    for (size_t i = 0; i < placements.size(); ++i) {
+        WaypointPlacement& p = placements[i];
+        const int edge = EdgeOf(p, screenSize, margin);
+        if (edge < 0) continue;
+        // Along the edge: y on the sides, x on the top and bottom.
+        const int axis = edge < 2 ? 1 : 0;
+        const float hi = screenSize[axis] - margin;
+        for (size_t j = 0; j < i; ++j) {
+            const WaypointPlacement& q = placements[j];
+            if (EdgeOf(q, screenSize, margin) != edge) continue;
+            if (std::abs(p.screen[axis] - q.screen[axis]) >= gap) continue;
+            // Past the earlier one, or before it when there is no room.
+            p.screen[axis] =
+                q.screen[axis] + gap <= hi ? q.screen[axis] + gap : q.screen[axis] - gap;
+        }
+        p.screen[axis] = std::clamp(p.screen[axis], margin, hi);
+    }
+}

@@ -3,6 +3,8 @@
 // direction of the target, with the angle an arrow there points at.
 #pragma once
 
+#include <vector>
+
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
@@ -19,3 +21,8 @@ struct WaypointPlacement {
 // `margin` in screen pixels. A target behind the camera points the way it
 // lies (left, right, up, down), never mirrored; right behind, straight down.
 WaypointPlacement PlaceWaypoint(const eng::CameraView& view, const glm::vec3& point, float margin);
+
+// Arrows on the same edge closer than `gap` pixels move apart along it (a
+// later one makes room past an earlier one), staying within the margin.
+void SpreadAlongEdges(std::vector<WaypointPlacement>& placements, glm::vec2 screenSize,
+                      float margin, float gap);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include <glm/geometric.hpp>
 #include <glm/trigonometric.hpp>
@@ -100,6 +101,34 @@ TEST(WaypointPlacement, OffScreenArrowsRideTheInsetEdgePointingOutward) {
             }
         }
     EXPECT_GT(offScreen, 100) << "most of the directions are out of a 60 degree view";
+}
+
+TEST(WaypointPlacement, ArrowsOnOneEdgeMakeRoomForEachOther) {
+    const glm::vec2 size{400, 800};
+    auto off = [](float x, float y) { return WaypointPlacement{false, {x, y}, 0}; };
+    const struct {
+        const char* name;
+        std::vector<WaypointPlacement> in;
+        std::vector<glm::vec2> out;
+    } cases[] = {
+        {"two close on the left", {off(20, 400), off(20, 410)}, {{20, 400}, {20, 500}}},
+        {"near the top they go below", {off(20, 770), off(20, 775)}, {{20, 770}, {20, 670}}},
+        {"far enough apart", {off(20, 300), off(20, 500)}, {{20, 300}, {20, 500}}},
+        {"different edges", {off(20, 400), off(380, 400)}, {{20, 400}, {380, 400}}},
+        {"along the bottom", {off(200, 20), off(230, 20)}, {{200, 20}, {300, 20}}},
+        {"a pin stays over its target",
+         {off(20, 400), WaypointPlacement{true, {22, 405}, -90}},
+         {{20, 400}, {22, 405}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<WaypointPlacement> p = c.in;
+        SpreadAlongEdges(p, size, kMargin, 100);
+        for (size_t i = 0; i < p.size(); ++i) {
+            EXPECT_NEAR(p[i].screen.x, c.out[i].x, 0.01f) << i;
+            EXPECT_NEAR(p[i].screen.y, c.out[i].y, 0.01f) << i;
+        }
+    }
 }
 
 }  // namespace
