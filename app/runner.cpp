@@ -17,7 +17,6 @@
 #include "register_game_types.h"
 #include "resources/resources.h"
 #include "scenario_hit.h"
-#include "scenario_hit.h"
 #include "scene/world.h"
 #include "skills/manager_skill_data.h"
 #include "skills/skill_manager.h"
