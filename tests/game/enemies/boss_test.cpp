@@ -103,7 +103,9 @@ class BossTest : public ::testing::Test, public LevelWorld {
         BossPart* p = PartNamed(name);
         return p && p->_indicator && p->_indicator->IsShown();
     }
-    void Break(const std::string& name) { PartNamed(name)->_damageable->TakeDamage(1000); }
+    void Break(const std::string& name) {
+        if (BossPart* p = PartNamed(name)) p->_damageable->TakeDamage(1000);
+    }
     EnemySpawner* SpawnerOf(const std::string& name) const {
         return PartNamed(name)->_spawner.get();
     }
