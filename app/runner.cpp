@@ -17,6 +17,7 @@
 #include "register_game_types.h"
 #include "resources/resources.h"
 #include "scenario_modules.h"
+#include "scenario_hit.h"
 #include "scene/world.h"
 #include "skills/manager_skill_data.h"
 #include "skills/skill_manager.h"
@@ -160,6 +161,9 @@ void GameRunner::ApplyInput(const ScriptCommand& c) {
         }
         case K::Module:
             ApplyModuleCommand(*world_, c);
+            break;
+        case K::Hit:
+            ApplyHitCommand(*world_, c);
             break;
         default:
             break;

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "scenario_modules.h"
+#include "scenario_hit.h"
 #include "skills/e_skill.h"
 
 namespace {
@@ -127,6 +128,9 @@ std::optional<Script> ParseScript(const std::string& text, const std::string& fi
         } else if (verb == "module") {
             std::string why;
             if (!ParseModuleLine(in, c, &why)) return fail(why);
+        } else if (verb == "hit") {
+            std::string why;
+            if (!ParseHitCommand(in, c, &why)) return fail(why);
         } else if (verb == "quit") {
             c.kind = ScriptCommand::Kind::Quit;
         } else {

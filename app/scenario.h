@@ -13,6 +13,7 @@
 //   pointer down|move|up ID X Y (a finger, or the mouse as 0; screen pixels from bottom-left) at
 //   FRAME equip attack|skill1|skill2 SKILL (puts a skill of content/Skills in that slot)
 //   at FRAME module equip|unequip|upgrade ... (scenario_modules.h)
+//   at FRAME hit NAME DAMAGE (damage to every living thing whose object is named NAME)
 // Input lines take effect before frame FRAME runs; dump, screenshot and quit
 // after it.
 #pragma once
@@ -37,7 +38,8 @@ struct ScriptCommand {
         PadStick,
         Pointer,
         Equip,
-        Module
+        Module,
+        Hit
     } kind;
     long frame = 0;
     int line = 0;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string_view>
 #include "state_dump_race.h"
+#include "state_dump_boss.h"
 
 #include "armor/armor_suit_handler.h"
 #include "camera/cam.h"
@@ -180,5 +181,7 @@ nlohmann::json BuildStateDump(eng::World& world) {
     d["hud"] = HudStateDump(world);
     AddModulesToStateDump(world, d);
     AddRaceAndEscortDump(world, d);
+    d["bosses"] = BuildBossDump(world);
+    d["waypoints"] = BuildWaypointDump(world);
     return d;
 }

@@ -7,6 +7,7 @@
 #include "camera/camera_types.h"
 #include "camera/controls/register_controls_types.h"
 #include "camera/register_camera_types.h"
+#include "combat/boss/register_boss_types.h"
 #include "combat/drops/register_drop_types.h"
 #include "combat/enemies/register_enemy_types.h"
 #include "combat/register_combat_types.h"
@@ -45,6 +46,7 @@ void RegisterGameTypes(eng::TypeRegistry& types) {
     RegisterServicesTypes(types);
     RegisterCombatTypes(types);
     RegisterEnemyTypes(types);
+    RegisterBossTypes(types);
     RegisterDropTypes(types);
     RegisterSkillTypes(types);
     RegisterPlayerTypes(types);

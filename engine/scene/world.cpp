@@ -81,7 +81,8 @@ void World::RunStage(Stage s) {
 
 Object* World::CreateObject(std::string name, Object* parent) {
     auto o = std::make_shared<Object>(*this, std::move(name));
-    o->inScene_ = true;
+    // A child made under a template is part of the template: it must not wake.
+    o->inScene_ = !parent || parent->inScene_;
     Object* raw = o.get();
     if (parent) {
         raw->parent_ = parent;

@@ -96,7 +96,7 @@ class World {
     void RemoveSystem(System* system);
 
     // A new active root object (or child of `parent`). Components added to an
-    // object in the scene wake at once.
+    // object in the scene wake at once; a child of a template is template too.
     Object* CreateObject(std::string name, Object* parent = nullptr);
     // Deep copy of `original` and its subtree into the scene (under `parent`).
     // Fields are copied through the reflection table; references that point
