@@ -100,8 +100,9 @@ TEST(BossMap, TheFortressFallsStageByStageAndLightsTheConsole) {
     EXPECT_EQ(Living(d[2], "TroopWeak"), 2) << "each hangar sends one, the player far away";
     EXPECT_EQ(Living(d[4], "TroopWeak"), 0) << "broken hangars send no more";
 
-    // The boss fired from the start, and stops once its core is gone.
-    EXPECT_GT(d[1]["bosses"][0]["shots"].get<int>(), 0);
+    // The boss fires during the fight (its first shot waits a cooldown drawn
+    // at random), and stops once its core is gone.
+    EXPECT_GT(d[2]["bosses"][0]["shots"].get<int>(), 0);
     EXPECT_EQ(d[4]["bosses"][0]["dead"], false);
     EXPECT_EQ(d[5]["bosses"][0]["dead"], true);
     EXPECT_EQ(d[6]["bosses"][0]["shots"], d[5]["bosses"][0]["shots"]);
