@@ -16,6 +16,7 @@
 #include "player/player_tps.h"
 #include "register_game_types.h"
 #include "resources/resources.h"
+#include "scenario_ads.h"
 #include "scene/world.h"
 #include "skills/manager_skill_data.h"
 #include "skills/skill_manager.h"
@@ -79,6 +80,7 @@ bool GameRunner::Start(std::string* error) {
     else
         world_->Add<eng::Haptics>(std::make_shared<eng::NullHaptics>());
     InstallEngineServices(*world_, options_.headless);
+    InstallScriptedServices(*world_, script_ ? &*script_ : nullptr, options_.headless);
     RegisterGameTypes(world_->types());
     world_->AddBootHook([](eng::World& w) { KSBootstrapper::ExecuteKSManager(w); });
     try {
@@ -157,6 +159,9 @@ void GameRunner::ApplyInput(const ScriptCommand& c) {
                                       (skills ? " (not in the skill registry)" : " (no player)"));
             break;
         }
+        case K::Ads:
+            ApplyAdsCommand(*world_, c);
+            break;
         default:
             break;
     }

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <sstream>
 
+#include "scenario_ads.h"
 #include "skills/e_skill.h"
 
 namespace {
@@ -123,6 +124,8 @@ std::optional<Script> ParseScript(const std::string& text, const std::string& fi
                 return fail(
                     "expected 'equip attack|skill1|skill2 SKILL' with a skill of content/Skills");
             c.id = int(at - std::begin(kSlots));
+        } else if (IsAdsVerb(verb)) {
+            if (std::string why; !ParseAdsCommand(verb, in, c, &why)) return fail(why);
         } else if (verb == "quit") {
             c.kind = ScriptCommand::Kind::Quit;
         } else {

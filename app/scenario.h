@@ -35,7 +35,8 @@ struct ScriptCommand {
         Pad,
         PadStick,
         Pointer,
-        Equip
+        Equip,
+        Ads  // scenario_ads.h
     } kind;
     long frame = 0;
     int line = 0;

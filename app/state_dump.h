@@ -9,3 +9,6 @@ class World;
 }
 
 nlohmann::json BuildStateDump(eng::World& world);
+
+// The ads state, the kit's panels and the chests (state_dump_ads.cpp).
+void AddAdsDump(eng::World& world, nlohmann::json& dump);
