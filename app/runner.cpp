@@ -119,7 +119,8 @@ void GameRunner::ApplyInput(const ScriptCommand& c) {
             auto a = c.action == "down" ? ScriptControls::ButtonAction::Down
                      : c.action == "up" ? ScriptControls::ButtonAction::Up
                                         : ScriptControls::ButtonAction::Click;
-            if ((!controls || !controls->Button(c.name, a)) && !PressMenuButton(*world_, c.name, a))
+            if ((!controls || !controls->Button(c.name, a)) &&
+                !PressMenuButton(*world_, c.name, a) && !PressKitButton(*world_, c.name, c.action))
                 world_->log().Warning("script line " + std::to_string(c.line) +
                                       ": no button named " + c.name);
             break;

@@ -1,11 +1,17 @@
 #include "scenario_ads.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "ads/scripted_ads_provider.h"
+#include "interaction/chests/ui_chest_rewarded.h"
 #include "platform/connectivity.h"
 #include "platform/url_opener.h"
+#include "scene/object.h"
 #include "scene/world.h"
+#include "services/house_ads_panel.h"
+#include "services/ks_manager.h"
+#include "ui/button.h"
 
 bool IsAdsVerb(const std::string& verb) {
     return verb == "ad" || verb == "internet";
@@ -85,4 +91,47 @@ void ApplyAdsCommand(eng::World& world, const ScriptCommand& c) {
     else if (c.action == "available")
         ads->SetAvailable(c.value > 0.5f);
     if (!done) world.log().Warning(where + "no ad on screen to " + c.action);
+}
+
+namespace {
+eng::Button* KitButton(eng::World& world, const std::string& name) {
+    KSManager* ks = KSManager::instance(world);
+    SettingManager* settings = ks ? ks->settingManager.get() : nullptr;
+    auto field = [&](eng::Ref<eng::Button> SettingManager::*f) -> eng::Button* {
+        return settings ? (settings->*f).get() : nullptr;
+    };
+    if (name == "watch" || name == "chestclose") {
+        auto* ui = world.FindObjectOfType<UIChestRewarded>(true);
+        if (!ui) return nullptr;
+        return (name == "watch" ? ui->_bWatchRewarded : ui->_bClose).get();
+    }
+    if (name == "adclose") {
+        auto* panel = world.FindObjectOfType<HouseAdsPanel>(true);
+        return panel ? panel->bClose.get() : nullptr;
+    }
+    if (name == "sound") return field(&SettingManager::bSoundEffect);
+    if (name == "music") return field(&SettingManager::bSoundMusic);
+    if (name == "haptics") return field(&SettingManager::bVibration);
+    if (name == "language") return field(&SettingManager::bLang);
+    if (name == "privacy") return field(&SettingManager::bDataPrivacy);
+    if (name == "version") return field(&SettingManager::bVersion);
+    if (name == "settingsclose") return field(&SettingManager::bClose);
+    return nullptr;
+}
+}  // namespace
+
+bool PressKitButton(eng::World& world, const std::string& name, const std::string& action) {
+    static const char* kNames[] = {"watch",   "chestclose", "adclose", "sound",   "music",
+                                   "haptics", "language",   "privacy", "version", "settingsclose"};
+    if (std::find(std::begin(kNames), std::end(kNames), name) == std::end(kNames)) return false;
+    eng::Button* b = KitButton(world, name);
+    if (!b || !b->gameObject().activeInHierarchy()) {
+        world.log().Info("[Script] the " + name + " button is not on screen: not pressed");
+        return true;
+    }
+    // Down and up as a finger gives them; the release over the button clicks.
+    if (action == "down") b->onPointerDown.Invoke();
+    if (action == "up") b->onPointerUp.Invoke();
+    if (action != "down" && b->IsInteractable()) b->onClick.Invoke();
+    return true;
 }

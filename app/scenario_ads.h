@@ -24,3 +24,7 @@ bool ScriptUsesScriptedAds(const Script& script);
 // connectivity and browser stand-ins of a run without a window.
 void InstallScriptedServices(eng::World& world, const Script* script, bool headless);
 void ApplyAdsCommand(eng::World& world, const ScriptCommand& c);
+// "button" lines for the chest window and the kit's panels: watch, chestclose,
+// adclose, sound, music, haptics, language, privacy, version, settingsclose.
+// False when `name` is none of them.
+bool PressKitButton(eng::World& world, const std::string& name, const std::string& action);

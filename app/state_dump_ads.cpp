@@ -63,6 +63,7 @@ json ChestsSection(eng::World& world) {
              {"watched", a->currentWatchedRewardedCount},
              {"needed", a->numberOfRewardedToGain},
              {"near", a->playerNear()},
+             {"unlocked", data ? json(data->GetArmorUnlocked(world)) : json(nullptr)},
              {"won", a->won()}});
     }
     c["armor"] = armor;
@@ -76,7 +77,9 @@ json ChestsSection(eng::World& world) {
     json window = nullptr;
     if (auto* ui = world.FindObjectOfType<UIChestRewarded>(true)) {
         ArmorChestRewards* chest = ui->currentChest();
+        eng::Text* progress = ui->_tRewardedCount.get();
         window = {{"shown", ui->IsShown()},
+                  {"progress", progress ? json(progress->text) : json(nullptr)},
                   {"chest", chest ? json(chest->gameObject().name()) : json(nullptr)},
                   {"pending", ui->requestPending()}};
     }

@@ -8,6 +8,7 @@
 #include "services/ks_manager.h"
 #include "tween/transform_tweens.h"
 #include "tween/tween_system.h"
+#include "ui/rect_transform.h"
 
 void UIChestRewarded::Awake() {
     KSBehaviour::Awake();
@@ -82,8 +83,12 @@ void UIChestRewarded::CreateDots() {
     ArmorChestRewards* chest = _currentChest.get();
     eng::Object* parent = _dotContainer.get();
     if (!chest || !parent || !_dotTemplate) return;
-    for (int i = 0; i < chest->numberOfRewardedToGain; ++i) {
+    const int n = chest->numberOfRewardedToGain;
+    for (int i = 0; i < n; ++i) {
         eng::Object* o = world().Instantiate(*_dotTemplate, parent);
+        // A row, centred in the container.
+        if (auto* r = o->GetComponent<eng::RectTransform>())
+            r->anchoredPosition.x = (float(i) - float(n - 1) / 2) * kDotSpacing;
         if (DotLight* dot = o->GetComponent<DotLight>()) _dots.push_back(eng::RefOf(dot));
     }
 }

@@ -19,6 +19,7 @@ class UIChestRewarded : public KSBehaviour {
     ENG_TYPE(UIChestRewarded, KSBehaviour)
   public:
     static constexpr float kScaleDuration = 0.25f;
+    static constexpr float kDotSpacing = 90;
 
     eng::Ref<eng::Button> _bClose;
     eng::Ref<eng::Button> _bWatchRewarded;
