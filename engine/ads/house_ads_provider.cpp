@@ -75,7 +75,7 @@ void HouseAdsProvider::AdvanceLoad(AdFormat format, float dt) {
     Slot& s = SlotOf(format);
     if (s.loadingLeft < 0) return;
     s.loadingLeft -= dt;
-    if (s.loadingLeft > 0) return;
+    if (s.loadingLeft > kTimeEpsilon) return;
     s.loadingLeft = -1;
     s.loaded = Draw(settings_.fillRate);
     Post(AdEvent::Of(s.loaded ? AdEventKind::Loaded : AdEventKind::LoadFailed, format, s.adUnit,

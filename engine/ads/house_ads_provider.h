@@ -14,6 +14,9 @@
 
 namespace eng {
 
+// Clock sums of many small steps land a hair short of their mark.
+inline constexpr float kTimeEpsilon = 1e-4f;
+
 struct HouseAdsSettings {
     float fillRate = 1;     // chance that a load finds an ad
     float failureRate = 0;  // chance that a ready ad fails to display
@@ -34,8 +37,8 @@ class HouseAdsProvider : public AdsProvider {
         bool rewardGranted = false;
         // Counts the ads shown so far: the game picks what the panel promotes.
         int creative = 0;
-        float secondsLeft() const { return elapsed >= duration ? 0 : duration - elapsed; }
-        bool countdownDone() const { return elapsed >= duration; }
+        float secondsLeft() const { return countdownDone() ? 0 : duration - elapsed; }
+        bool countdownDone() const { return elapsed >= duration - kTimeEpsilon; }
     };
 
     explicit HouseAdsProvider(std::uint64_t seed, HouseAdsSettings settings = {});
