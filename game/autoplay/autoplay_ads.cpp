@@ -21,13 +21,19 @@ eng::Button* AdCloseWhenDone(const eng::World& world) {
     return close && close->gameObject().activeInHierarchy() ? close : nullptr;
 }
 
-eng::Button* ChestWatchButton(eng::World& world) {
+eng::Button* ChestWatcher::WatchButton(eng::World& world) {
     auto* ui = world.FindObjectOfType<UIChestRewarded>();
     if (!ui || !ui->IsShown() || ui->requestPending()) return nullptr;
     ArmorChestRewards* chest = ui->currentChest();
     if (!chest || chest->CanOpen()) return nullptr;
     eng::Button* watch = ui->_bWatchRewarded.get();
-    return watch && watch->IsInteractable() ? watch : nullptr;
+    if (!watch || !watch->IsInteractable()) return nullptr;
+    if (chest != chest_ || chest->currentWatchedRewardedCount != count_) {
+        chest_ = chest;
+        count_ = chest->currentWatchedRewardedCount;
+        tries_ = 0;
+    }
+    return tries_ < kTriesWithoutProgress ? watch : nullptr;
 }
 
 }  // namespace autoplay

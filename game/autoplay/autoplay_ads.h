@@ -15,7 +15,19 @@ namespace autoplay {
 bool AdHasTheFrame(const eng::World& world);
 // The house ad's close button once its countdown has run out (null until then).
 eng::Button* AdCloseWhenDone(const eng::World& world);
-// The chest window's watch button while it offers a video (null otherwise).
-eng::Button* ChestWatchButton(eng::World& world);
+// The chest window's watch button while it offers a video worth asking for
+// (null otherwise): a chest whose videos keep failing to come is let be.
+class ChestWatcher {
+  public:
+    static constexpr int kTriesWithoutProgress = 3;
+    eng::Button* WatchButton(eng::World& world);
+    // The bot's finger went down on the watch button.
+    void Tapped() { ++tries_; }
+
+  private:
+    const void* chest_ = nullptr;
+    int count_ = -1;
+    int tries_ = 0;
+};
 
 }  // namespace autoplay

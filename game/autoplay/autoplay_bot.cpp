@@ -97,9 +97,10 @@ void AutoplayBot::DriveFrame() {
         if (eng::Button* close = autoplay::AdCloseWhenDone(world())) Tap(*close);
         return;
     }
-    if (eng::Button* watch = autoplay::ChestWatchButton(world())) {
+    if (eng::Button* watch = chests_.WatchButton(world())) {
         ReleaseAll();
         Tap(*watch);
+        if (tapDown_) chests_.Tapped();
         return;
     }
     Game* g = Game::instance(world());

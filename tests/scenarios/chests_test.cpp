@@ -2,6 +2,8 @@
 // watch button, videos watched, closed early and failing, the armor won.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "run_game.h"
 
 namespace {
@@ -92,6 +94,42 @@ TEST(ChestRun, AWonChestIsGoneOnTheNextRun) {
         RunGame({"--headless", "--frames", "5", "--data-dir", first.data.str(), "--dump", dump});
     ASSERT_EQ(again.exitCode, 0) << again.output;
     EXPECT_EQ(ReadJson(dump)["chests"]["armor"], nlohmann::json::array());
+}
+
+}  // namespace
+
+namespace {
+
+// The plain chest: one press of the interact button opens it for good.
+TEST(PlainChestRun, OnePressOpensItAndItStaysOpen) {
+    TempDir data;
+    GameRun r = RunGame(
+        {"--headless", "--data-dir", data.str(), "--script", ScenarioScript("plain_chest.txt")},
+        data.path);
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    const nlohmann::json near = ReadJson(data.path / "plain_near.json");
+    const nlohmann::json open = ReadJson(data.path / "plain_open.json");
+    const auto has = [](const nlohmann::json& buttons, const char* name) {
+        return std::find(buttons.begin(), buttons.end(), name) != buttons.end();
+    };
+    EXPECT_TRUE(has(near["buttons"], "interact"));
+    EXPECT_FALSE(has(near["buttons"], "jump"));
+    EXPECT_EQ(near["chests"]["plain"][0]["open"], false);
+    // The first interstitial request only arms the pacing: it opens at once.
+    EXPECT_EQ(open["chests"]["plain"][0]["open"], true);
+    EXPECT_EQ(open["chests"]["plain"][0]["interractable"], false);
+    EXPECT_TRUE(has(open["buttons"], "jump"));
+    EXPECT_FALSE(has(open["buttons"], "interact"));
+    EXPECT_EQ(StoredValue(data.path, "Chest11"), "1");
+
+    // The next launch finds it open and no longer usable.
+    const std::string dump = (data.path / "again.json").string();
+    GameRun again =
+        RunGame({"--headless", "--frames", "5", "--data-dir", data.str(), "--dump", dump});
+    ASSERT_EQ(again.exitCode, 0) << again.output;
+    const nlohmann::json plain = ReadJson(dump)["chests"]["plain"][0];
+    EXPECT_EQ(plain["open"], true);
+    EXPECT_EQ(plain["interractable"], false);
 }
 
 }  // namespace
