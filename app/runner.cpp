@@ -18,6 +18,7 @@
 #include "resources/resources.h"
 #include "scenario_modules.h"
 #include "scenario_hit.h"
+#include "scenario_ads.h"
 #include "scene/world.h"
 #include "skills/manager_skill_data.h"
 #include "skills/skill_manager.h"
@@ -81,6 +82,7 @@ bool GameRunner::Start(std::string* error) {
     else
         world_->Add<eng::Haptics>(std::make_shared<eng::NullHaptics>());
     InstallEngineServices(*world_, options_.headless);
+    InstallScriptedServices(*world_, script_ ? &*script_ : nullptr, options_.headless);
     RegisterGameTypes(world_->types());
     world_->AddBootHook([](eng::World& w) { KSBootstrapper::ExecuteKSManager(w); });
     try {
@@ -119,7 +121,8 @@ void GameRunner::ApplyInput(const ScriptCommand& c) {
             auto a = c.action == "down" ? ScriptControls::ButtonAction::Down
                      : c.action == "up" ? ScriptControls::ButtonAction::Up
                                         : ScriptControls::ButtonAction::Click;
-            if ((!controls || !controls->Button(c.name, a)) && !PressMenuButton(*world_, c.name, a))
+            if ((!controls || !controls->Button(c.name, a)) &&
+                !PressMenuButton(*world_, c.name, a) && !PressKitButton(*world_, c.name, c.action))
                 world_->log().Warning("script line " + std::to_string(c.line) +
                                       ": no button named " + c.name);
             break;
@@ -164,6 +167,9 @@ void GameRunner::ApplyInput(const ScriptCommand& c) {
             break;
         case K::Hit:
             ApplyHitCommand(*world_, c);
+            break;
+        case K::Ads:
+            ApplyAdsCommand(*world_, c);
             break;
         default:
             break;

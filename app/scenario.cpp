@@ -7,6 +7,7 @@
 
 #include "scenario_modules.h"
 #include "scenario_hit.h"
+#include "scenario_ads.h"
 #include "skills/e_skill.h"
 
 namespace {
@@ -131,6 +132,8 @@ std::optional<Script> ParseScript(const std::string& text, const std::string& fi
         } else if (verb == "hit") {
             std::string why;
             if (!ParseHitCommand(in, c, &why)) return fail(why);
+        } else if (IsAdsVerb(verb)) {
+            if (std::string why; !ParseAdsCommand(verb, in, c, &why)) return fail(why);
         } else if (verb == "quit") {
             c.kind = ScriptCommand::Kind::Quit;
         } else {

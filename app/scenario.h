@@ -39,7 +39,8 @@ struct ScriptCommand {
         Pointer,
         Equip,
         Module,
-        Hit
+        Hit,
+        Ads  // scenario_ads.h
     } kind;
     long frame = 0;
     int line = 0;

@@ -183,5 +183,6 @@ nlohmann::json BuildStateDump(eng::World& world) {
     AddRaceAndEscortDump(world, d);
     d["bosses"] = BuildBossDump(world);
     d["waypoints"] = BuildWaypointDump(world);
+    AddAdsDump(world, d);
     return d;
 }

@@ -11,3 +11,6 @@ class World;
 nlohmann::json BuildStateDump(eng::World& world);
 // The "hud" section: what the HUD shows (tutorial, life, map progress ...).
 nlohmann::json HudStateDump(eng::World& world);
+
+// The ads state, the kit's panels and the chests (state_dump_ads.cpp).
+void AddAdsDump(eng::World& world, nlohmann::json& dump);

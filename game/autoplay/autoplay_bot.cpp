@@ -5,6 +5,7 @@
 
 #include <glm/geometric.hpp>
 
+#include "autoplay/autoplay_ads.h"
 #include "autoplay/autoplay_aim.h"
 #include "camera/controls/joystick_manager_tps.h"
 #include "camera/player_camera_controller.h"
@@ -91,6 +92,17 @@ void AutoplayBot::Drive() {
 
 void AutoplayBot::DriveFrame() {
     if (StepTap()) return;
+    if (autoplay::AdHasTheFrame(world())) {
+        ReleaseAll();
+        if (eng::Button* close = autoplay::AdCloseWhenDone(world())) Tap(*close);
+        return;
+    }
+    if (eng::Button* watch = chests_.WatchButton(world())) {
+        ReleaseAll();
+        Tap(*watch);
+        if (tapDown_) chests_.Tapped();
+        return;
+    }
     Game* g = Game::instance(world());
     if (!g) return;
     const int state = int(g->state());

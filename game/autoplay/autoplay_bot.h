@@ -14,6 +14,7 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
+#include "autoplay/autoplay_ads.h"
 #include "autoplay/autoplay_targets.h"
 #include "core/ks_behaviour.h"
 
@@ -85,6 +86,7 @@ class AutoplayBot : public KSBehaviour {
 
     std::mt19937 rng_;
     AutoplayTargets targets_;
+    autoplay::ChestWatcher chests_;
     eng::Ref<PlayerCameraController> orbit_;
     eng::Ref<UIShop> shop_;
     eng::Ref<UIMapCompleted> mapCompleted_;

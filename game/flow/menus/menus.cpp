@@ -1,7 +1,6 @@
 #include "flow/menus/menus.h"
 
 #include "flow/game.h"
-#include "flow/menus/ui_settings.h"
 #include "flow/screens/ui_map_selection.h"
 #include "platform/input.h"
 #include "services/ks_manager.h"
@@ -21,7 +20,6 @@ void GoTo(const eng::World& world, Game::States s) {
 void OpenSettings(eng::World& world) {
     KSManager* ks = KSBehaviour::ksManager(world);
     if (ks && ks->settingManager) ks->settingManager->Show();
-    if (UISettings* panel = UISettings::Find(world)) panel->Show(true);
 }
 template <class F>
 void Wire(eng::Ref<eng::Button>& button, const void* owner, F f) {
