@@ -2,6 +2,7 @@
 // enemy of the map dies, opens the map-completed screen (after the shop for
 // the "ShopBeforeNextMap" sample) and builds the next map.
 #include "../enemies/enemy_world.h"
+#include "ads/scripted_ads_provider.h"
 #include "audio/audio_source.h"
 #include "combat/enemies/enemy.h"
 #include "core/data_manager.h"
@@ -212,6 +213,9 @@ TEST_F(ConsoleTest, TheNextButtonEndsTheLevelAndBuildsTheNextMap) {
 // The rewarded offer shows the map's gains; a video that does not show (the
 // ads layer refuses) pays nothing and leaves the offer standing.
 TEST_F(ConsoleTest, ARefusedVideoPaysNothingAndKeepsTheOffer) {
+    auto ads = std::make_shared<eng::ScriptedAdsProvider>();
+    ads->SetAvailable(false);
+    eng::AdsProvider::Install(world, ads);
     Build();
     ClearTheMapAndLand();
     // Off the console while the drops settle, then a gain of our own.

@@ -29,6 +29,7 @@
 #include "store/store.h"
 #include "support/kit_world.h"
 #include "support/temp_folder.h"
+#include "tween/tween_system.h"
 
 class ModulesTest : public ::testing::Test {
   protected:
@@ -49,6 +50,8 @@ class ModulesTest : public ::testing::Test {
         test_support::AddSilentOutputs(world());
         world().Add(std::make_shared<eng::Input>());
         eng::PhysicsWorld::Install(world());
+        // The sandbox's screens animate (the chest window's arrow).
+        eng::TweenSystem::Install(world());
         RegisterGameTypes(world().types());
         KSBootstrapper::ExecuteKSManager(world());
     }
