@@ -17,6 +17,7 @@
 #include "register_game_types.h"
 #include "resources/resources.h"
 #include "scene/world.h"
+#include "script_buttons_quests.h"
 #include "skills/manager_skill_data.h"
 #include "skills/skill_manager.h"
 #include "state_dump.h"
@@ -117,7 +118,8 @@ void GameRunner::ApplyInput(const ScriptCommand& c) {
             auto a = c.action == "down" ? ScriptControls::ButtonAction::Down
                      : c.action == "up" ? ScriptControls::ButtonAction::Up
                                         : ScriptControls::ButtonAction::Click;
-            if ((!controls || !controls->Button(c.name, a)) && !PressMenuButton(*world_, c.name, a))
+            if ((!controls || !controls->Button(c.name, a)) &&
+                !PressMenuButton(*world_, c.name, a) && !PressQuestButton(*world_, c.name, a))
                 world_->log().Warning("script line " + std::to_string(c.line) +
                                       ": no button named " + c.name);
             break;

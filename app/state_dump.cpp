@@ -1,5 +1,7 @@
 #include "state_dump.h"
 
+#include "state_dump_quests.h"
+
 #include "armor/armor_suit_handler.h"
 #include "camera/cam.h"
 #include "camera/camera.h"
@@ -27,8 +29,10 @@ void CollectScreens(const eng::Object& o, nlohmann::json& out) {
     for (auto& c : o.components()) {
         const std::string& n = c->type().name;
         // Menus and screens are the components named Menu* and UI*; the skill
-        // buttons and icons (UIBtn*, UISkillDisplay*) are widgets on them.
-        const bool widget = n.rfind("UIBtn", 0) == 0 || n.rfind("UISkillDisplay", 0) == 0;
+        // buttons and icons (UIBtn*, UISkillDisplay*) and the quest window's
+        // cards and lines are widgets on them.
+        const bool widget = n.rfind("UIBtn", 0) == 0 || n.rfind("UISkillDisplay", 0) == 0 ||
+                            n == "UIQuest" || n == "UIQuestObjective";
         if (n.rfind("Menu", 0) == 0 || (n.rfind("UI", 0) == 0 && !widget)) out.push_back(n);
     }
     for (auto& ch : o.children()) CollectScreens(*ch, out);
@@ -165,5 +169,8 @@ nlohmann::json BuildStateDump(eng::World& world) {
                            {"dead", life ? json(life->IsDead()) : json(nullptr)}});
     }
     d["targets"] = targets;
+    d["quests"] = QuestsDump(world);
+    d["conversation"] = ConversationDump(world);
+    d["questOffer"] = QuestOfferDump(world);
     return d;
 }

@@ -93,10 +93,10 @@ void Quest::GetRewards() {
     if (VibrationManager* v = ks ? ks->vibrationManager.get() : nullptr) v->SoftImpact(0.03f, "");
     isClaimed = true;
     RewardProcessor::GetRewards(*_world, rewards);
-    // The claim and the nuts reach the disk together: a kill right after
-    // leaves the quest claimed and the nuts paid once.
-    Save();
+    // The nuts reach the disk at once, then the claim: a kill after the
+    // claim leaves the nuts paid once and the quest claimed.
     if (DataManager* dm = KSBehaviour::dataManager(*_world)) dm->ForceSave();
+    Save();
     onClaimReward.Invoke(*this);
     isActive = false;
 }

@@ -49,13 +49,14 @@ void Conversation::NextBubble() {
         return;
     }
     HideAnswers();
-    const auto& tmpl = bubbles[size_t(state)];
+    eng::Object* tmpl = bubbles[size_t(state)].get();
     eng::Object* o = tmpl ? world().Instantiate(*tmpl, bubblePos.get()) : nullptr;
     Bubble* bubble = o ? o->GetComponent<Bubble>() : nullptr;
     if (bubble) {
         if (state > 0) bubble->delay = kNextBubbleDelay;
         currentBubble = eng::RefOf(bubble);
     }
+    if (o) o->SetActive(true);
     _checkButtons = InvokeCallback(state == 0 ? kFirstBubbleButtons : kNextBubbleButtons, [this] {
         _checkButtons = 0;
         CheckButtons();

@@ -23,7 +23,9 @@ class Conversation : public KSBehaviour {
 
     eng::Ref<People> people;
     int state = 0;
-    std::vector<std::shared_ptr<eng::Object>> bubbles;
+    // The talk's bubbles in order: inactive objects of the template, each
+    // copied when its turn comes.
+    std::vector<eng::Ref<eng::Object>> bubbles;
     eng::Ref<Bubble> currentBubble;
     eng::Ref<eng::Object> bubblePos;
     eng::Ref<eng::Button> bYes, bYesFree, bYesReward, bNo;

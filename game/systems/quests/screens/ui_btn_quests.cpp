@@ -13,5 +13,7 @@ void UIBtnQuests::OnDestroy() {
 }
 
 void UIBtnQuests::OnClick() {
+    // The window lives in another file of the scene: found on first use.
+    if (!window) window = eng::RefOf(UIWindowQuest::Find(world()));
     if (UIWindowQuest* w = window.get()) w->Open(!w->IsOpen());
 }

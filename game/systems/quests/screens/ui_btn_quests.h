@@ -11,6 +11,7 @@ class UIBtnQuests : public KSBehaviour {
     ENG_TYPE(UIBtnQuests, KSBehaviour)
   public:
     eng::Ref<eng::Button> button;
+    // The scene's window when not set.
     eng::Ref<UIWindowQuest> window;
 
     void Awake() override;
