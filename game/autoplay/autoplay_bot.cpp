@@ -144,12 +144,21 @@ void AutoplayBot::DrivePlaying(Map& map) {
         if (eng::Button* b = done->btNext.get()) Tap(*b);
         return;
     }
+    if (eng::Button* b = quests_.NextTap(world())) {
+        ReleaseAll();
+        Tap(*b);
+        return;
+    }
     if (map.currentEnemyCount() == 0) {
         // A fresh map whose enemies have not shown up yet, or a cleared one.
         if (map.totalEnemyCount > 0)
             DriveConsole();
         else
             ReleaseAll();
+        return;
+    }
+    if (auto giver = quests_.Detour(world(), *p, world().time().time)) {
+        WalkTo(*giver);
         return;
     }
     Damageable* target = targets_.Choose(map, p->transform().position(), world().time().time);
@@ -175,11 +184,16 @@ void AutoplayBot::DriveConsole() {
         Press("crouch");
         return;
     }
-    const glm::vec3 to = console->transform().position() - p->transform().position();
+    WalkTo(console->transform().position());
+}
+
+void AutoplayBot::WalkTo(const glm::vec3& at) {
+    SetHold(Hold::Attack, false);
+    const glm::vec3 to = at - player()->transform().position();
     Look(glm::vec3(to.x, 0, to.z));
     glm::vec2 stick = autoplay::StickAlong(to, EngineCameraAxes(world()).forward);
     if (glm::length(stick) > 1e-3f) stick = glm::normalize(stick);
-    // Turn to the console first, then walk to it.
+    // Turn to it first, then walk.
     SetStick(stick.y > kFacingCosine ? stick : glm::vec2(0));
 }
 

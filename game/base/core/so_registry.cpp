@@ -20,8 +20,8 @@ void SO_Registry::OnLoaded() {
     };
     for (auto& [key, asset] : registry) {
         auto* keyed = dynamic_cast<ResettableAsset*>(asset.get());
-        const std::string fileKey = keyed ? keyed->FileKey() : std::string();
-        if (fileKey.empty()) continue;
+        if (!keyed || !keyed->HasFile()) continue;
+        const std::string fileKey = keyed->FileKey();
         if (!IsValidFileKey(fileKey))
             fail("'" + asset->name + "' has the file key '" + fileKey +
                  "': only letters, digits, '-' and '_' (at most " +

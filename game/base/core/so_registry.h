@@ -19,8 +19,9 @@ class ResettableAsset : public eng::Asset {
     ENG_TYPE(ResettableAsset, eng::Asset)
   public:
     virtual void ResetDatas() {}
-    // The key of this asset's own file in the data folder; empty when it
-    // keeps none. The registry holds such an asset under this very key.
+    // True for an asset with a file of its own in the data folder, named by
+    // its FileKey; the registry holds such an asset under this very key.
+    virtual bool HasFile() const { return false; }
     virtual std::string FileKey() const { return ""; }
 };
 

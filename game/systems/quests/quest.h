@@ -39,6 +39,7 @@ class Quest : public ResettableAsset {
     static eng::Event<Quest&>& onAnyQuestComplete();
 
     const std::string& GUID() const { return guid; }
+    bool HasFile() const override { return true; }
     std::string FileKey() const override { return guid; }
 
     // The world it counts, pays and saves in (the inventory binds it).
