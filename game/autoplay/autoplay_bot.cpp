@@ -134,6 +134,12 @@ void AutoplayBot::DrivePlaying(Map& map) {
     // The scene's screens, looked for once (again only when gone).
     if (!shop_) shop_ = eng::RefOf(UIShop::Find(world()));
     if (!mapCompleted_) mapCompleted_ = eng::RefOf(UIMapCompleted::Find(world()));
+    // The quest screens first: an open quest window covers the others.
+    if (eng::Button* b = quests_.NextTap(world(), map.currentEnemyCount() == 0)) {
+        ReleaseAll();
+        Tap(*b, AutoplayQuests::kReadFrames);
+        return;
+    }
     if (UIShop* shop = shop_.get(); shop && shop->IsShown()) {
         ReleaseAll();
         if (eng::Button* b = shop->btClose.get()) Tap(*b);
@@ -142,11 +148,6 @@ void AutoplayBot::DrivePlaying(Map& map) {
     if (UIMapCompleted* done = mapCompleted_.get(); done && done->IsShown()) {
         ReleaseAll();
         if (eng::Button* b = done->btNext.get()) Tap(*b);
-        return;
-    }
-    if (eng::Button* b = quests_.NextTap(world())) {
-        ReleaseAll();
-        Tap(*b);
         return;
     }
     if (map.currentEnemyCount() == 0) {
@@ -350,8 +351,9 @@ void AutoplayBot::Look(const glm::vec3& direction) {
     dragged_ = true;
 }
 
-void AutoplayBot::Tap(eng::Button& button) {
+void AutoplayBot::Tap(eng::Button& button, long readFrames) {
     if (tapDown_ || frame_ < nextTapFrame_) return;
+    tapReadFrames_ = readFrames < 0 ? kMenuReadFrames : readFrames;
     auto* rt = button.gameObject().GetComponent<eng::RectTransform>();
     auto* in = world().Get<eng::Input>();
     if (!rt || !in) return;
@@ -364,6 +366,6 @@ bool AutoplayBot::StepTap() {
     if (!tapDown_) return false;
     if (auto* in = world().Get<eng::Input>()) in->PointerUp(kTapPointer, tapAt_);
     tapDown_ = false;
-    nextTapFrame_ = frame_ + kMenuReadFrames;
+    nextTapFrame_ = frame_ + tapReadFrames_;
     return true;
 }

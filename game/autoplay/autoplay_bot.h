@@ -81,7 +81,8 @@ class AutoplayBot : public KSBehaviour {
     void Press(const char* button);
     void Look(const glm::vec3& direction);
     // A two-frame tap (down, then up) on a screen button.
-    void Tap(eng::Button& button);
+    // `readFrames`: how long the next screen is read before the next tap.
+    void Tap(eng::Button& button, long readFrames = -1);
     bool StepTap();
 
     ScriptControls* controls() const;
@@ -113,4 +114,5 @@ class AutoplayBot : public KSBehaviour {
     glm::vec2 tapAt_{0};
     bool tapDown_ = false;
     long nextTapFrame_ = 0;
+    long tapReadFrames_ = 0;
 };

@@ -20,7 +20,7 @@ eng::Button* Shown(eng::Button* b) {
 }
 }  // namespace
 
-eng::Button* AutoplayQuests::NextTap(eng::World& world) const {
+eng::Button* AutoplayQuests::NextTap(eng::World& world, bool claimTime) const {
     if (UIQuestGiver* panel = UIQuestGiver::Instance(world); panel && panel->IsOpen())
         return Shown(panel->_bAccept.get());
     UIWindowQuest* window = UIWindowQuest::Find(world);
@@ -30,7 +30,7 @@ eng::Button* AutoplayQuests::NextTap(eng::World& world) const {
                 if (eng::Button* claim = Shown(card->_btnClaim.get())) return claim;
         return Shown(window->_bClose.get());
     }
-    QuestInventory* inv = QuestInventory::Instance(world);
+    QuestInventory* inv = claimTime ? QuestInventory::Instance(world) : nullptr;
     if (!inv) return nullptr;
     for (auto& q : inv->quests())
         if (q->isComplete && !q->isClaimed) {

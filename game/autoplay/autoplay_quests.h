@@ -1,6 +1,7 @@
 // AutoplayQuests: what the bot knows of quests. On foot near a giver that
 // has something to offer, it walks up to it once; it accepts what a giver's
-// panel offers, and opens the quest window to claim what it completed.
+// panel offers, and opens the quest window to claim what it completed once
+// the map is cleared.
 #pragma once
 
 #include <optional>
@@ -25,10 +26,14 @@ class AutoplayQuests {
     static constexpr float kVisitedDistance = 2.5f;
     // Seconds before the bot gives up walking to one giver.
     static constexpr float kDetourSeconds = 8;
+    // Frames a quest screen is read before the next tap: short, they are
+    // small screens the bot knows.
+    static constexpr long kReadFrames = 12;
 
     // The screen button to tap now (accept, claim, open or close the
-    // quest window), or none.
-    eng::Button* NextTap(eng::World& world) const;
+    // quest window), or none. The window is opened to claim only when
+    // `claimTime` (between fights), so a claim never breaks one off.
+    eng::Button* NextTap(eng::World& world, bool claimTime) const;
     // Where to walk first: a giver with an offer near the player on foot,
     // each one visited once; none otherwise.
     std::optional<glm::vec3> Detour(eng::World& world, const PlayerTPS& player, float now);
