@@ -40,6 +40,8 @@ nlohmann::json QuestsDump(eng::World& world) {
                           {"active", q->isActive},
                           {"complete", q->isComplete},
                           {"claimed", q->isClaimed},
+                          {"reward", q->NutsReward() ? nlohmann::json(*q->NutsReward())
+                                                     : nlohmann::json(nullptr)},
                           {"objectives", objectives}});
     }
     return quests;

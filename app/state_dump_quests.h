@@ -8,7 +8,8 @@ namespace eng {
 class World;
 }
 
-// [{"guid", "title", "active", "complete", "claimed", "objectives": [{"text",
+// [{"guid", "title", "active", "complete", "claimed", "reward" (its nuts, or
+// null), "objectives": [{"text",
 // "progress", "target", "complete"}]}] in inventory order; null without an inventory.
 nlohmann::json QuestsDump(eng::World& world);
 // {"people", "bubble", "text", "typed", "total", "answers"}; null when no one talks.
