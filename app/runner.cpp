@@ -20,6 +20,7 @@
 #include "scenario_hit.h"
 #include "scenario_ads.h"
 #include "scene/world.h"
+#include "script_buttons_quests.h"
 #include "skills/manager_skill_data.h"
 #include "skills/skill_manager.h"
 #include "state_dump.h"
@@ -122,7 +123,8 @@ void GameRunner::ApplyInput(const ScriptCommand& c) {
                      : c.action == "up" ? ScriptControls::ButtonAction::Up
                                         : ScriptControls::ButtonAction::Click;
             if ((!controls || !controls->Button(c.name, a)) &&
-                !PressMenuButton(*world_, c.name, a) && !PressKitButton(*world_, c.name, c.action))
+                !PressMenuButton(*world_, c.name, a) && !PressKitButton(*world_, c.name, c.action) &&
+                !PressQuestButton(*world_, c.name, a))
                 world_->log().Warning("script line " + std::to_string(c.line) +
                                       ": no button named " + c.name);
             break;

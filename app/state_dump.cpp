@@ -4,6 +4,7 @@
 #include <string_view>
 #include "state_dump_race.h"
 #include "state_dump_boss.h"
+#include "state_dump_quests.h"
 
 #include "armor/armor_suit_handler.h"
 #include "camera/cam.h"
@@ -35,11 +36,11 @@ void CollectScreens(const eng::Object& o, nlohmann::json& out) {
         // Menus and screens are the components named Menu* and UI*; the skill
         // buttons and icons (UIBtn*, UISkillDisplay*), the bars (UISlider,
         // UIMapCompletionSlider), the state-driven icons and captions
-        // (UIChange*, UIJump*) and the countdown label (UITimer, in
-        // "countdown") are widgets on them.
+        // (UIChange*, UIJump*), the countdown label (UITimer, in "countdown")
+        // and the quest window's cards and lines are widgets on them.
         static constexpr std::string_view kWidgets[] = {
             "UIBtn", "UISkillDisplay", "UISlider", "UIMapCompletionSlider", "UIChange", "UIJump"};
-        const bool widget = n == "UITimer" ||
+        const bool widget = n == "UITimer" || n == "UIQuest" || n == "UIQuestObjective" ||
                             std::any_of(std::begin(kWidgets), std::end(kWidgets),
                                         [&](std::string_view w) { return n.rfind(w, 0) == 0; });
         if (n.rfind("Menu", 0) == 0 || (n.rfind("UI", 0) == 0 && !widget)) out.push_back(n);
@@ -184,5 +185,8 @@ nlohmann::json BuildStateDump(eng::World& world) {
     d["bosses"] = BuildBossDump(world);
     d["waypoints"] = BuildWaypointDump(world);
     AddAdsDump(world, d);
+    d["quests"] = QuestsDump(world);
+    d["conversation"] = ConversationDump(world);
+    d["questOffer"] = QuestOfferDump(world);
     return d;
 }

@@ -105,6 +105,7 @@ void DataManager::DeleteSaveFiles() {
             for (auto& [key, asset] : registry->registry)
                 if (auto* resettable = dynamic_cast<ResettableAsset*>(asset.get()))
                     resettable->ResetDatas();
+        OnDeleteSaveFiles.Invoke();
     } catch (const std::exception& e) {
         world().log().Error(std::string("Error while deleting save files: ") + e.what());
     }

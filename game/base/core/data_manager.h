@@ -31,6 +31,8 @@ class DataManager : public ADataManager {
     eng::Event<int> OnSetCurrencySoftCount;
     eng::Event<ESkill> OnUnlockSkill;
     eng::Event<ModuleType> OnUnlockModule;
+    // After DeleteSaveFiles: holders of what those files kept drop it too.
+    eng::Event<> OnDeleteSaveFiles;
 
     void Awake() override;
     void OnApplicationPause(bool paused) override;
