@@ -2,6 +2,7 @@
 // the typing, the offers taken once, and the zone that starts and ends it all.
 #include <gtest/gtest.h>
 
+#include "ads/house_ads_provider.h"
 #include "interaction/people/bubble.h"
 #include "interaction/people/conversation.h"
 #include "interaction/people/conversation_manager.h"
@@ -219,11 +220,29 @@ TEST_F(Talks, OffersShowTheirOwnButtonAndAreTakenOnce) {
         take->onClick.Invoke();
         take->onClick.Invoke();
         if (k.reward) {
-            // The video is refused (no ads yet): the talk stays as it was.
+            // One video for the two presses; nothing taken while it plays.
+            auto* house = dynamic_cast<eng::HouseAdsProvider*>(world().Get<eng::AdsProvider>());
+            ASSERT_NE(house, nullptr);
+            EXPECT_TRUE(c->videoPending());
+            EXPECT_EQ(p->actions, 0);
+            // Closed before its countdown ends: the talk stays as it was.
+            EXPECT_TRUE(house->Close());
+            level.Frames(2);
+            EXPECT_FALSE(c->videoPending());
             EXPECT_EQ(p->actions, 0);
             EXPECT_EQ(Answers(*c), k.answers);
-            EXPECT_FALSE(c->videoPending());
             EXPECT_EQ(c->currentBubble->textToWrite(), "Offer");
+            // Watched to the end: the offer is taken, once.
+            level.Seconds(3);  // the next video loads
+            take->onClick.Invoke();
+            ASSERT_TRUE(c->videoPending());
+            level.Seconds(6);
+            EXPECT_TRUE(house->Close());
+            level.Frames(2);
+            take->onClick.Invoke();
+            level.Frames(2);
+            EXPECT_EQ(p->actions, 1);
+            EXPECT_TRUE(Answers(*c).empty());
         } else {
             EXPECT_EQ(p->actions, 1);
             EXPECT_TRUE(Answers(*c).empty());
