@@ -42,6 +42,12 @@ GameRunner::~GameRunner() {
 
 bool GameRunner::Start(std::string* error) {
     if (!options_.script.empty()) {
+        std::error_code ec;
+        // A folder opens as an empty stream: it would run with no script at all.
+        if (std::filesystem::is_directory(options_.script, ec)) {
+            *error = "the script " + options_.script + " is a folder, not a file";
+            return false;
+        }
         std::ifstream in(options_.script);
         if (!in) {
             *error = "cannot read the script " + options_.script;
@@ -164,6 +170,20 @@ void GameRunner::ApplyInput(const ScriptCommand& c) {
 
 bool GameRunner::Step(float dt) {
     if (quit_) return false;
+    try {
+        return StepOnce(dt);
+    } catch (const eng::ContentError& e) {
+        // The frame stopped half way: nothing of it, nor of the quit that
+        // would follow, may reach the store.
+        fatal_ = e.what();
+        quit_ = true;
+        finished_ = true;
+        if (auto* s = world_->Get<eng::KeyValueStore>()) s->Abandon();
+        return false;
+    }
+}
+
+bool GameRunner::StepOnce(float dt) {
     if (auto* app = world_->Get<eng::Application>(); app && app->quitRequested()) quit_ = true;
     if (quit_) return false;
     if (script_)

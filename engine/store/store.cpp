@@ -315,6 +315,13 @@ bool KeyValueStore::Flush() {
     return true;
 }
 
+void KeyValueStore::Abandon() {
+    dirtyKeys_.clear();
+    clearAll_ = false;
+    dirtySince_.reset();
+    db_.reset();
+}
+
 void KeyValueStore::Tick(double nowSeconds) {
     if (!Dirty()) return;
     if (!dirtySince_) {

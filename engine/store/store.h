@@ -56,6 +56,10 @@ class KeyValueStore {
     // changes are at least kFlushDelaySeconds old.
     void Tick(double nowSeconds);
 
+    // Drops the unsaved changes and closes the file: later writes stay in
+    // memory. For a run that must end without saving (content it cannot load).
+    void Abandon();
+
     const std::filesystem::path& file() const { return file_; }
 
   private:
