@@ -206,6 +206,32 @@ TEST(BadOptions, HelpListsEveryOptionOfTheReadmeAndVersionIsThePanelLine) {
         << version.output;
 }
 
+TEST(BadScript, NonFiniteNumbersAreBadLines) {
+    const char* lines[] = {
+        "at 2 axis Horizontal nan",
+        "at 2 axis Vertical inf",
+        "at 2 stick 0 -nan",
+        "at 2 stick infinity 0",
+        "at 2 pad stick right nan 0",
+        "at 2 pad stick left 0 -inf",
+        "at 2 drag nan 3",
+        "at 2 drag 1 inf",
+        "at 2 pointer down 0 nan 10",
+        "at 2 pointer move 0 10 inf",
+    };
+    TempDir data;
+    for (const char* line : lines) {
+        SCOPED_TRACE(line);
+        const std::string script =
+            WriteScript(data.path, "at 1 key down W\n" + std::string(line) + "\nat 9 quit\n");
+        GameRun r = RunGame({"--headless", "--frames", "20", "--data-dir",
+                             (data.path / "d").string(), "--script", script});
+        EXPECT_EQ(r.exitCode, 2) << r.output;
+        EXPECT_NE(r.output.find("scenario.txt:2: "), std::string::npos) << r.output;
+        EXPECT_EQ(CountOccurrences(r.output, "stormsuit:"), 1u) << r.output;
+    }
+}
+
 TEST(BadScript, AFolderIsNotAScript) {
     TempDir data;
     GameRun r =
