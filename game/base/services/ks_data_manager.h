@@ -101,7 +101,7 @@ class KSDataManager : public ADataManager {
     // Now, in whole seconds since 1970-01-01 UTC.
     static int GetTimestamp();
     // Seconds since the first launch (since 1970 when no first launch is stored).
-    int GetDiffTimestamp() const { return GetTimestamp() - GetInt(TIMESTAMP, 0); }
+    int GetDiffTimestamp() const { return SaturatingSub(GetTimestamp(), GetInt(TIMESTAMP, 0)); }
 
     // Sends value + endString to attribution when `value` is one of `milestones`.
     void CheckMmpEvent(int value, std::span<const int> milestones, std::string_view endString);
