@@ -192,7 +192,10 @@ bool GameRunner::StepOnce(float dt) {
             if (!script_->commands[i].afterFrame()) ApplyInput(script_->commands[i]);
     if (AutoplayBot* bot = autoplay_.get()) bot->Drive();
     world_->Frame(dt);
-    if (auto* s = world_->Get<eng::KeyValueStore>()) s->Tick(RealSeconds());
+    // Headless, the store keeps game time like everything else, so a run
+    // saves at the same frames on any machine.
+    storeClock_ = options_.headless ? storeClock_ + dt : RealSeconds();
+    if (auto* s = world_->Get<eng::KeyValueStore>()) s->Tick(storeClock_);
     if (script_) {
         while (next_ < script_->commands.size() && script_->commands[next_].frame == frame_) {
             const auto& c = script_->commands[next_++];
@@ -237,5 +240,5 @@ void GameRunner::Finish() {
     if (finished_ || !world_) return;
     finished_ = true;
     world_->Quit();
-    if (auto* s = world_->Get<eng::KeyValueStore>()) s->Flush();
+    if (auto* s = world_->Get<eng::KeyValueStore>()) s->Close();
 }

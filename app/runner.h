@@ -62,4 +62,5 @@ class GameRunner {
     bool quit_ = false;
     bool finished_ = false;
     std::string fatal_;
+    double storeClock_ = 0;
 };

@@ -165,5 +165,6 @@ nlohmann::json BuildStateDump(eng::World& world) {
                            {"dead", life ? json(life->IsDead()) : json(nullptr)}});
     }
     d["targets"] = targets;
+    d["store"] = StoreStateDump(world);
     return d;
 }

@@ -9,3 +9,5 @@ class World;
 }
 
 nlohmann::json BuildStateDump(eng::World& world);
+// "store": what has not reached the store file yet (state_dump_store.cpp).
+nlohmann::json StoreStateDump(eng::World& world);
