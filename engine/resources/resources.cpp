@@ -264,19 +264,10 @@ std::shared_ptr<Shared> Resources::LoadResource(std::string_view path) {
     }
     if (std::find(loading_.begin(), loading_.end(), key) != loading_.end())
         throw ContentError(file.string(), "(root)", "", "template includes itself");
-    if (NestingDepth(*text, kMaxNesting) > kMaxNesting)
-        throw ContentError(file.string(), "(root)", "",
-                           "nested deeper than " + std::to_string(kMaxNesting) + " levels");
-    json root;
-    try {
-        root = json::parse(*text);
-    } catch (const json::exception& e) {
-        throw ContentError(file.string(), "(root)", "", std::string("invalid JSON: ") + e.what());
-    }
     loading_.push_back(key);
     std::shared_ptr<Shared> r;
     try {
-        r = Parse(root, file.string(), LastPart(path));
+        r = ParseText(*text, file.string(), LastPart(path));
     } catch (...) {
         loading_.pop_back();
         throw;
@@ -315,6 +306,20 @@ std::shared_ptr<Shared> ParseWith(FileLoader& loader, const json& root, const st
     return obj;
 }
 }  // namespace
+
+std::shared_ptr<Shared> Resources::ParseText(std::string_view text, const std::string& file,
+                                             const std::string& name) {
+    if (NestingDepth(text, kMaxNesting) > kMaxNesting)
+        throw ContentError(file, "(root)", "",
+                           "nested deeper than " + std::to_string(kMaxNesting) + " levels");
+    json root;
+    try {
+        root = json::parse(text);
+    } catch (const json::exception& e) {
+        throw ContentError(file, "(root)", "", std::string("invalid JSON: ") + e.what());
+    }
+    return Parse(root, file, name);
+}
 
 std::shared_ptr<Shared> Resources::Parse(const json& root, const std::string& file,
                                          const std::string& name) {
