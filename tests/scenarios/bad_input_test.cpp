@@ -3,7 +3,9 @@
 // and the store left as it was.
 #include <gtest/gtest.h>
 
+#include <signal.h>
 #include <sqlite3.h>
+#include <sys/wait.h>
 
 #include <fstream>
 #include <functional>
@@ -239,4 +241,24 @@ TEST(BadScript, AFolderIsNotAScript) {
     EXPECT_EQ(r.exitCode, 2) << r.output;
     EXPECT_NE(r.output.find("is a folder, not a file"), std::string::npos) << r.output;
     EXPECT_EQ(CountOccurrences(r.output, "stormsuit:"), 1u) << r.output;
+}
+
+// A closed terminal (SIGHUP) and a polite kill end the run as quitting does:
+// exit 0, the end-of-run dump written, the store saved.
+TEST(Signals, HangUpInterruptAndTerminateQuitAndSave) {
+    for (int sig : {SIGHUP, SIGINT, SIGTERM}) {
+        SCOPED_TRACE(sig);
+        TempDir data;
+        const auto dump = data.path / "end.json";
+        int pid = SpawnGame({"--headless", "--data-dir", data.str(), "--dump", dump.string()});
+        ASSERT_GT(pid, 0);
+        // Running for real: the first launch has reached the store.
+        ASSERT_TRUE(
+            WaitFor([&] { return StoredValue(data.path, "KS_PLAYER_LAUNCH_COUNT1") == "1"; }, 20));
+        kill(pid, sig);
+        int status = 0;
+        waitpid(pid, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+        EXPECT_TRUE(ReadJson(dump).is_object());
+    }
 }
