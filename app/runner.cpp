@@ -46,6 +46,12 @@ GameRunner::~GameRunner() {
 
 bool GameRunner::Start(std::string* error) {
     if (!options_.script.empty()) {
+        std::error_code ec;
+        // A folder opens as an empty stream: it would run with no script at all.
+        if (std::filesystem::is_directory(options_.script, ec)) {
+            *error = "the script " + options_.script + " is a folder, not a file";
+            return false;
+        }
         std::ifstream in(options_.script);
         if (!in) {
             *error = "cannot read the script " + options_.script;
@@ -180,6 +186,20 @@ void GameRunner::ApplyInput(const ScriptCommand& c) {
 
 bool GameRunner::Step(float dt) {
     if (quit_) return false;
+    try {
+        return StepOnce(dt);
+    } catch (const eng::ContentError& e) {
+        // The frame stopped half way: nothing of it, nor of the quit that
+        // would follow, may reach the store.
+        fatal_ = e.what();
+        quit_ = true;
+        finished_ = true;
+        if (auto* s = world_->Get<eng::KeyValueStore>()) s->Abandon();
+        return false;
+    }
+}
+
+bool GameRunner::StepOnce(float dt) {
     if (auto* app = world_->Get<eng::Application>(); app && app->quitRequested()) quit_ = true;
     if (quit_) return false;
     if (script_)
@@ -188,7 +208,10 @@ bool GameRunner::Step(float dt) {
             if (!script_->commands[i].afterFrame()) ApplyInput(script_->commands[i]);
     if (AutoplayBot* bot = autoplay_.get()) bot->Drive();
     world_->Frame(dt);
-    if (auto* s = world_->Get<eng::KeyValueStore>()) s->Tick(RealSeconds());
+    // Headless, the store keeps game time like everything else, so a run
+    // saves at the same frames on any machine.
+    storeClock_ = options_.headless ? storeClock_ + dt : RealSeconds();
+    if (auto* s = world_->Get<eng::KeyValueStore>()) s->Tick(storeClock_);
     if (script_) {
         while (next_ < script_->commands.size() && script_->commands[next_].frame == frame_) {
             const auto& c = script_->commands[next_++];
@@ -233,5 +256,5 @@ void GameRunner::Finish() {
     if (finished_ || !world_) return;
     finished_ = true;
     world_->Quit();
-    if (auto* s = world_->Get<eng::KeyValueStore>()) s->Flush();
+    if (auto* s = world_->Get<eng::KeyValueStore>()) s->Close();
 }

@@ -11,9 +11,10 @@
 #include "skills/e_skill.h"
 
 namespace {
+// NaN and infinities parse as numbers but mean nothing as input.
 bool ToFloat(const std::string& s, float& out) {
     auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
-    return ec == std::errc() && p == s.data() + s.size();
+    return ec == std::errc() && p == s.data() + s.size() && std::isfinite(out);
 }
 bool ToLong(const std::string& s, long& out) {
     auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);

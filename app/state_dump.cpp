@@ -188,5 +188,6 @@ nlohmann::json BuildStateDump(eng::World& world) {
     d["quests"] = QuestsDump(world);
     d["conversation"] = ConversationDump(world);
     d["questOffer"] = QuestOfferDump(world);
+    d["store"] = StoreStateDump(world);
     return d;
 }

@@ -1,6 +1,7 @@
 // The desktop front end: a window with the renderer, real input (keyboard,
 // mouse as a finger, touch, gamepad), sound and gamepad rumble.
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <memory>
 
@@ -14,7 +15,7 @@
 #include "runner.h"
 #include "scene/world.h"
 
-int RunWindowed(const Options& o) {
+int RunWindowed(const Options& o, const volatile std::sig_atomic_t& stop) {
     std::string error;
     eng::WindowOptions wo;
     wo.fullscreen = o.fullscreen;
@@ -55,7 +56,7 @@ int RunWindowed(const Options& o) {
 
     using Clock = std::chrono::steady_clock;
     auto last = Clock::now();
-    while (true) {
+    while (!stop) {
         auto now = Clock::now();
         float dt = std::chrono::duration<float>(now - last).count();
         last = now;
@@ -68,6 +69,10 @@ int RunWindowed(const Options& o) {
         }
         if (!runner.Step(dt)) break;
         window->Swap();
+    }
+    if (!runner.fatalError().empty()) {
+        std::fprintf(stderr, "stormsuit: %s\n", runner.fatalError().c_str());
+        return 2;
     }
     int code = 0;
     if (!o.screenshot.empty() && !render->SaveScreenshot(o.screenshot, &error)) {

@@ -258,7 +258,7 @@ void UiSystem::RoutePointers() {
     std::vector<std::pair<int, glm::vec2>> gone;
     for (auto& [id, p] : presses_)
         if (std::none_of(pointers.begin(), pointers.end(),
-                         [id](const Pointer& q) { return q.id == id; }))
+                         [id = id](const Pointer& q) { return q.id == id; }))
             gone.emplace_back(id, p.lastPos);
     for (auto& [id, pos] : gone) EndPress(id, pos);
 
