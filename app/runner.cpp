@@ -16,9 +16,9 @@
 #include "player/player_tps.h"
 #include "register_game_types.h"
 #include "resources/resources.h"
-#include "scenario_modules.h"
-#include "scenario_hit.h"
 #include "scenario_ads.h"
+#include "scenario_hit.h"
+#include "scenario_modules.h"
 #include "scene/world.h"
 #include "script_buttons_quests.h"
 #include "skills/manager_skill_data.h"
@@ -129,8 +129,8 @@ void GameRunner::ApplyInput(const ScriptCommand& c) {
                      : c.action == "up" ? ScriptControls::ButtonAction::Up
                                         : ScriptControls::ButtonAction::Click;
             if ((!controls || !controls->Button(c.name, a)) &&
-                !PressMenuButton(*world_, c.name, a) && !PressKitButton(*world_, c.name, c.action) &&
-                !PressQuestButton(*world_, c.name, a))
+                !PressMenuButton(*world_, c.name, a) &&
+                !PressKitButton(*world_, c.name, c.action) && !PressQuestButton(*world_, c.name, a))
                 world_->log().Warning("script line " + std::to_string(c.line) +
                                       ": no button named " + c.name);
             break;

@@ -5,9 +5,9 @@
 #include <cmath>
 #include <sstream>
 
-#include "scenario_modules.h"
-#include "scenario_hit.h"
 #include "scenario_ads.h"
+#include "scenario_hit.h"
+#include "scenario_modules.h"
 #include "skills/e_skill.h"
 
 namespace {

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <string_view>
-#include "state_dump_race.h"
 #include "state_dump_boss.h"
 #include "state_dump_quests.h"
+#include "state_dump_race.h"
 
 #include "armor/armor_suit_handler.h"
 #include "camera/cam.h"
