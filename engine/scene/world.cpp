@@ -71,6 +71,13 @@ void World::RemoveSystem(System* system) {
         std::erase_if(list, [system](const SystemSlot& e) { return e.system == system; });
 }
 
+bool World::HasSystem(SystemKind kind) const {
+    for (const auto& list : systems_)
+        for (const SystemSlot& e : list)
+            if (kFrameOrder[e.rank].kind == kind) return true;
+    return false;
+}
+
 void World::RunStage(Stage s) {
     // Copy: a system may register another.
     auto list = systems_[std::size_t(s)];

@@ -94,6 +94,8 @@ class World {
     // gives that kind, in the table's order whenever it was added.
     void AddSystem(SystemKind kind, System* system);
     void RemoveSystem(System* system);
+    // A system of `kind` takes part in the frame (a renderer: someone draws).
+    bool HasSystem(SystemKind kind) const;
 
     // A new active root object (or child of `parent`). Components added to an
     // object in the scene wake at once.

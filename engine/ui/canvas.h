@@ -7,6 +7,7 @@
 
 #include "scene/component.h"
 #include "ui/rect_transform.h"
+#include "ui/ui_kind.h"
 
 namespace eng {
 
@@ -49,6 +50,7 @@ class Canvas : public Component {
 class CanvasGroup : public Component {
     ENG_TYPE(CanvasGroup, Component)
   public:
+    CanvasGroup() { setKindTag(kUiCanvasGroupTag); }
     float alpha = 1;             // multiplies the subtree's colours
     bool interactable = true;    // false: buttons, sliders, sticks below ignore input
     bool blocksRaycasts = true;  // false: nothing below is hit by pointers

@@ -109,7 +109,7 @@ Canvas* RootCanvasOf(const Object& o) {
 }
 
 UiLayout ChildLayout(const Object& o, const UiLayout& parent) {
-    auto* rt = o.GetComponent<RectTransform>();
+    auto* rt = FirstUiTagged<RectTransform>(o, kUiRectTransformTag);
     if (!rt) return parent;
     const UiRect& pr = parent.rect;
     glm::vec2 aMin = pr.min + rt->anchorMin * pr.size;
