@@ -97,6 +97,10 @@ struct ColliderRec {
     glm::vec3 lastPos{0};
     glm::quat lastRot{1, 0, 0, 0};
     bool poseKnown = false;
+    // Whether a component on its side still listens for stays (bit 0
+    // triggers, bit 1 collisions), as found at contact walk `stayStamp`.
+    std::uint64_t stayStamp = 0;
+    std::uint8_t stayBits = 0;
 };
 
 inline void BodyRec::PartsChanged() {
@@ -173,7 +177,8 @@ struct PairState {
     ColliderRec* a = nullptr;
     ColliderRec* b = nullptr;
     bool trigger = false;
-    bool entered = false;  // its enter has been delivered
+    bool entered = false;    // its enter has been delivered
+    std::uint64_t seen = 0;  // the contact walk that last found it touching
 };
 
 struct ContactRec {
@@ -228,6 +233,8 @@ class PhysicsImpl {
     void WriteBack();
     void RebuildRigidbody(RigidbodyRec* rb);
     void RefreshAllProxies();
+    // Refreshes the broadphase proxies of bodies on `layers` (their pairs are found again).
+    void RefreshProxiesOn(std::uint32_t layers);
 
     // Contacts and callbacks (contacts.cpp).
     void GatherContacts();
@@ -254,6 +261,18 @@ class PhysicsImpl {
     std::uint64_t nextId = 1;
     bool structureDirty = false;
     bool matrixDirty = false;
+    std::uint32_t matrixLayers = 0;  // layers whose row of the matrix changed
+    // What the next flush looks at (ids: a record may leave meanwhile), so
+    // that a query after a change touches only what changed.
+    std::vector<std::uint64_t> dirtyColliders, dirtyBodies;
+    void MarkDirty(ColliderRec* rec) {
+        dirtyColliders.push_back(rec->id);
+        structureDirty = true;
+    }
+    void MarkDirty(RigidbodyRec* rec) {
+        dirtyBodies.push_back(rec->id);
+        structureDirty = true;
+    }
     bool stepping = false;
 
     std::vector<PairState> pairs;  // touching now, sorted by key
@@ -272,10 +291,14 @@ class PhysicsImpl {
         PairKey key;
         std::uint32_t touch;  // index in touches, which also breaks ties
     };
-    std::vector<Touch> touches;
+    std::vector<Touch> touches;  // those that need their points: enters and heard stays
     std::vector<TouchOrder> touchOrder;
     std::vector<ContactRec> rawContacts;
+    std::uint64_t walkStamp = 0;  // contact walks so far
     void AddContact(const btManifoldPoint& pt, bool swap, float distance);
+    // Whether this walk's touch of `key` needs its points (and marks a known pair seen).
+    bool TouchNeeded(const PairKey& key, ColliderRec* a, ColliderRec* b, bool trigger);
+    bool HearsStays(ColliderRec& rec, bool trigger);
     std::vector<PairState> nextPairs;
     std::vector<std::uint64_t> doomed;  // ids leaving at the start of a step
     PairState* FindPair(const PairKey& key);
