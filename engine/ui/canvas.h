@@ -14,6 +14,7 @@ namespace eng {
 class Canvas : public Component {
     ENG_TYPE(Canvas, Component)
   public:
+    Canvas() { setKindTag(kUiCanvasTag); }
     glm::vec2 referenceResolution{1248, 2688};
     // 0 follows the width, 1 the height; between, the scale is blended in
     // log space (0.5: the geometric mean of the width and height ratios), so

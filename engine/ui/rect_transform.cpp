@@ -104,7 +104,7 @@ float RectTransform::scaleFactor() const {
 Canvas* RootCanvasOf(const Object& o) {
     Canvas* found = nullptr;
     for (const Object* p = &o; p; p = p->parent())
-        if (auto* c = p->GetComponent<Canvas>()) found = c;
+        if (auto* c = FirstUiTagged<Canvas>(*p, kUiCanvasTag)) found = c;
     return found;
 }
 
@@ -129,7 +129,8 @@ UiLayout ChildLayout(const Object& o, const UiLayout& parent) {
 }
 
 UiLayout LayoutOf(const Object& o) {
-    if (auto* c = o.GetComponent<Canvas>(); c && c->isRootCanvas()) return c->rootLayout();
+    if (auto* c = FirstUiTagged<Canvas>(o, kUiCanvasTag); c && c->isRootCanvas())
+        return c->rootLayout();
     if (!o.parent()) return ChildLayout(o, UiLayout{});
     return ChildLayout(o, LayoutOf(*o.parent()));
 }

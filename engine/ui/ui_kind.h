@@ -12,6 +12,7 @@ enum UiKindTag : std::uint8_t {
     kUiGraphicTag = 0x21,
     kUiCanvasGroupTag = 0x22,
     kUiRectTransformTag = 0x23,
+    kUiCanvasTag = 0x24,
 };
 
 // The first component of `o` with `tag`, as T (the type that sets it).
