@@ -57,6 +57,12 @@ template <class Listener>
 struct ServiceScene {
     World world;
     PhysicsWorld* physics;
+    std::vector<Rigidbody*> bodies;
+    int awake() const {
+        int n = 0;
+        for (auto* b : bodies) n += !b->IsSleeping();
+        return n;
+    }
 
     ServiceScene() {
         world.log().setEcho(false);
@@ -72,7 +78,7 @@ struct ServiceScene {
             else
                 o->AddComponent<SphereCollider>();
             o->AddComponent<Listener>();
-            o->AddComponent<Rigidbody>();
+            bodies.push_back(o->AddComponent<Rigidbody>());
         }
         for (int i = 0; i < kTriggers; ++i) {
             Object* t = world.CreateObject("Trigger");
@@ -178,6 +184,10 @@ void ServiceOverRaw(benchmark::State& state) {
     state.counters["ratio"] = std::chrono::duration<double>(serviceTime).count() /
                               std::chrono::duration<double>(rawTime).count();
     state.counters["pairs"] = double(service.physics->contactPairCount());
+    state.counters["awake"] = service.awake();
+    int rawAwake = 0;
+    for (auto& b : raw.bodies) rawAwake += b->isActive();
+    state.counters["rawAwake"] = rawAwake;
 }
 
 void BM_ServiceOverRawSettledHearingChanges(benchmark::State& state) {

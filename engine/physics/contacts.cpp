@@ -92,8 +92,12 @@ bool PhysicsImpl::HearsStays(ColliderRec& rec, bool trigger) {
 }
 
 bool PhysicsImpl::TouchNeeded(const PairKey& key, ColliderRec* a, ColliderRec* b, bool trigger) {
-    PairState* p = FindPair(key);
-    if (!p || p->trigger != trigger) return true;  // an enter (after an exit, for a new kind)
+    const std::int64_t slot = pairIndex.Find(key);
+    PairState* p = slot < 0 ? nullptr : &pairs[size_t(slot)];
+    if (!p || p->trigger != trigger) {  // an enter (after an exit, for a new kind)
+        walkFoundNew = true;
+        return true;
+    }
     p->seen = walkStamp;
     return HearsStays(*a, trigger) || HearsStays(*b, trigger);
 }
@@ -104,6 +108,11 @@ void PhysicsImpl::GatherContacts() {
     // Pairs that touched last step and still do cost a lookup; only enters
     // and the stays someone hears keep their points and make events.
     ++walkStamp;
+    walkFoundNew = false;
+    if (pairIndexStale) {
+        pairIndex.Build(pairs);
+        pairIndexStale = false;
+    }
     touches.clear();
     rawContacts.clear();
     const int n = dispatcher->getNumManifolds();
@@ -184,11 +193,7 @@ void PhysicsImpl::GatherContacts() {
     for (const PairState& p : pairs) known += p.seen == walkStamp;
     // Nothing began or ended: the pairs stand as they are, and the heard
     // stays (all of known pairs of the same kind) go out in pair order.
-    bool changes = known != pairs.size();
-    for (size_t t = 0; !changes && t < touchOrder.size(); ++t) {
-        PairState* p = FindPair(touchOrder[t].key);
-        changes = !p || p->trigger != touches[touchOrder[t].touch].trigger;
-    }
+    const bool changes = walkFoundNew || known != pairs.size();
 
     // Merge last step's pairs with this step's needed touches: enter, stay or
     // exit, in pair order; pairs seen but not needed stay silently.
@@ -230,7 +235,10 @@ void PhysicsImpl::GatherContacts() {
                           static_cast<std::uint32_t>(nextPairs.size())});
         nextPairs.push_back({head.key, head.a, head.b, head.trigger, false, walkStamp});
     }
-    if (changes) pairs.swap(nextPairs);
+    if (changes) {
+        pairs.swap(nextPairs);
+        pairIndexStale = true;
+    }
 }
 
 void PhysicsImpl::Dispatch() {

@@ -188,6 +188,43 @@ struct ContactRec {
     float impulse = 0;
 };
 
+// Pair key -> slot in the sorted pair list, open addressing: the contact walk
+// looks up every touching pair every step.
+class PairIndex {
+  public:
+    void Build(const std::vector<PairState>& pairs) {
+        size_t size = 16;
+        while (size < pairs.size() * 2) size *= 2;
+        entries_.assign(size, Entry{});
+        mask_ = size - 1;
+        for (std::uint32_t i = 0; i < pairs.size(); ++i) {
+            size_t h = Hash(pairs[i].key) & mask_;
+            while (entries_[h].key.a != 0) h = (h + 1) & mask_;
+            entries_[h] = {pairs[i].key, i};
+        }
+    }
+    // The slot of `key`, or -1.
+    std::int64_t Find(const PairKey& key) const {
+        if (entries_.empty()) return -1;
+        for (size_t h = Hash(key) & mask_;; h = (h + 1) & mask_) {
+            const Entry& e = entries_[h];
+            if (e.key.a == 0) return -1;  // ids start at 1: a free entry
+            if (e.key == key) return e.slot;
+        }
+    }
+
+  private:
+    struct Entry {
+        PairKey key;
+        std::uint32_t slot = 0;
+    };
+    static size_t Hash(const PairKey& k) {
+        return size_t((k.a * 0x9E3779B97F4A7C15ull) ^ (k.b * 0xC2B2AE3D27D4EB4Full)) >> 7;
+    }
+    std::vector<Entry> entries_;
+    size_t mask_ = 0;
+};
+
 enum class Phase { Enter, Stay, Exit };
 
 struct PairEvent {
@@ -295,6 +332,9 @@ class PhysicsImpl {
     std::vector<TouchOrder> touchOrder;
     std::vector<ContactRec> rawContacts;
     std::uint64_t walkStamp = 0;  // contact walks so far
+    PairIndex pairIndex;          // of `pairs`, when not stale
+    bool pairIndexStale = true;
+    bool walkFoundNew = false;  // this walk met a pair that is not in `pairs` as it is
     void AddContact(const btManifoldPoint& pt, bool swap, float distance);
     // Whether this walk's touch of `key` needs its points (and marks a known pair seen).
     bool TouchNeeded(const PairKey& key, ColliderRec* a, ColliderRec* b, bool trigger);

@@ -153,6 +153,7 @@ void PhysicsImpl::RemoveCollider(ColliderRec* rec, bool fireExits) {
         if (p.entered) owed.push_back({Phase::Exit, p.key, p.a, p.b, p.trigger});
         return true;
     });
+    pairIndexStale = true;
     for (auto& ev : events) {
         if (!ev.done && ev.phase == Phase::Exit && (ev.a == rec || ev.b == rec)) {
             ev.done = true;
