@@ -1,5 +1,7 @@
 #include "scene/world.h"
 
+#include <atomic>
+
 #include <algorithm>
 #include <unordered_map>
 
@@ -41,6 +43,12 @@ World::~World() {
     for (auto& list : systems_) list.clear();
     while (!serviceOrder_.empty()) serviceOrder_.pop_back();
     services_.clear();
+    serviceSlots_.clear();
+}
+
+std::size_t World::NextServiceSlot() {
+    static std::atomic<std::size_t> next{0};
+    return next++;
 }
 
 float World::RandomRange(float min, float max) {
