@@ -24,7 +24,7 @@ std::shared_ptr<AudioClip> ClipBank::FromContent(const json& root, const std::st
     clip->name = std::move(name);
     clip->synth = (*fields)["synth"];
     try {  // what OnLoaded does, with the file named in the error
-        clip->samples = Synthesize(clip->synth, clip->sampleRate);
+        clip->PrepareRecipe();
     } catch (const SynthError& e) {
         throw ContentError(file, "(root)", "synth", e.what());
     }
