@@ -16,7 +16,11 @@
 #include "player/player_tps.h"
 #include "register_game_types.h"
 #include "resources/resources.h"
+#include "scenario_ads.h"
+#include "scenario_hit.h"
+#include "scenario_modules.h"
 #include "scene/world.h"
+#include "script_buttons_quests.h"
 #include "skills/manager_skill_data.h"
 #include "skills/skill_manager.h"
 #include "state_dump.h"
@@ -42,6 +46,12 @@ GameRunner::~GameRunner() {
 
 bool GameRunner::Start(std::string* error) {
     if (!options_.script.empty()) {
+        std::error_code ec;
+        // A folder opens as an empty stream: it would run with no script at all.
+        if (std::filesystem::is_directory(options_.script, ec)) {
+            *error = "the script " + options_.script + " is a folder, not a file";
+            return false;
+        }
         std::ifstream in(options_.script);
         if (!in) {
             *error = "cannot read the script " + options_.script;
@@ -79,6 +89,7 @@ bool GameRunner::Start(std::string* error) {
     else
         world_->Add<eng::Haptics>(std::make_shared<eng::NullHaptics>());
     InstallEngineServices(*world_, options_.headless);
+    InstallScriptedServices(*world_, script_ ? &*script_ : nullptr, options_.headless);
     RegisterGameTypes(world_->types());
     world_->AddBootHook([](eng::World& w) { KSBootstrapper::ExecuteKSManager(w); });
     try {
@@ -117,7 +128,9 @@ void GameRunner::ApplyInput(const ScriptCommand& c) {
             auto a = c.action == "down" ? ScriptControls::ButtonAction::Down
                      : c.action == "up" ? ScriptControls::ButtonAction::Up
                                         : ScriptControls::ButtonAction::Click;
-            if ((!controls || !controls->Button(c.name, a)) && !PressMenuButton(*world_, c.name, a))
+            if ((!controls || !controls->Button(c.name, a)) &&
+                !PressMenuButton(*world_, c.name, a) &&
+                !PressKitButton(*world_, c.name, c.action) && !PressQuestButton(*world_, c.name, a))
                 world_->log().Warning("script line " + std::to_string(c.line) +
                                       ": no button named " + c.name);
             break;
@@ -157,6 +170,15 @@ void GameRunner::ApplyInput(const ScriptCommand& c) {
                                       (skills ? " (not in the skill registry)" : " (no player)"));
             break;
         }
+        case K::Module:
+            ApplyModuleCommand(*world_, c);
+            break;
+        case K::Hit:
+            ApplyHitCommand(*world_, c);
+            break;
+        case K::Ads:
+            ApplyAdsCommand(*world_, c);
+            break;
         default:
             break;
     }
@@ -164,6 +186,20 @@ void GameRunner::ApplyInput(const ScriptCommand& c) {
 
 bool GameRunner::Step(float dt) {
     if (quit_) return false;
+    try {
+        return StepOnce(dt);
+    } catch (const eng::ContentError& e) {
+        // The frame stopped half way: nothing of it, nor of the quit that
+        // would follow, may reach the store.
+        fatal_ = e.what();
+        quit_ = true;
+        finished_ = true;
+        if (auto* s = world_->Get<eng::KeyValueStore>()) s->Abandon();
+        return false;
+    }
+}
+
+bool GameRunner::StepOnce(float dt) {
     if (auto* app = world_->Get<eng::Application>(); app && app->quitRequested()) quit_ = true;
     if (quit_) return false;
     if (script_)
@@ -172,7 +208,10 @@ bool GameRunner::Step(float dt) {
             if (!script_->commands[i].afterFrame()) ApplyInput(script_->commands[i]);
     if (AutoplayBot* bot = autoplay_.get()) bot->Drive();
     world_->Frame(dt);
-    if (auto* s = world_->Get<eng::KeyValueStore>()) s->Tick(RealSeconds());
+    // Headless, the store keeps game time like everything else, so a run
+    // saves at the same frames on any machine.
+    storeClock_ = options_.headless ? storeClock_ + dt : RealSeconds();
+    if (auto* s = world_->Get<eng::KeyValueStore>()) s->Tick(storeClock_);
     if (script_) {
         while (next_ < script_->commands.size() && script_->commands[next_].frame == frame_) {
             const auto& c = script_->commands[next_++];
@@ -217,5 +256,5 @@ void GameRunner::Finish() {
     if (finished_ || !world_) return;
     finished_ = true;
     world_->Quit();
-    if (auto* s = world_->Get<eng::KeyValueStore>()) s->Flush();
+    if (auto* s = world_->Get<eng::KeyValueStore>()) s->Close();
 }

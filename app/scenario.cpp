@@ -6,11 +6,15 @@
 #include <sstream>
 
 #include "json/number_chars.h"
+#include "scenario_ads.h"
+#include "scenario_hit.h"
+#include "scenario_modules.h"
 #include "skills/e_skill.h"
 
 namespace {
+// NaN and infinities parse as numbers but mean nothing as input.
 bool ToFloat(const std::string& s, float& out) {
-    return eng::ParseFloat(s, out);
+    return eng::ParseFloat(s, out) && std::isfinite(out);
 }
 bool ToLong(const std::string& s, long& out) {
     auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
@@ -123,6 +127,14 @@ std::optional<Script> ParseScript(const std::string& text, const std::string& fi
                 return fail(
                     "expected 'equip attack|skill1|skill2 SKILL' with a skill of content/Skills");
             c.id = int(at - std::begin(kSlots));
+        } else if (verb == "module") {
+            std::string why;
+            if (!ParseModuleLine(in, c, &why)) return fail(why);
+        } else if (verb == "hit") {
+            std::string why;
+            if (!ParseHitCommand(in, c, &why)) return fail(why);
+        } else if (IsAdsVerb(verb)) {
+            if (std::string why; !ParseAdsCommand(verb, in, c, &why)) return fail(why);
         } else if (verb == "quit") {
             c.kind = ScriptCommand::Kind::Quit;
         } else {

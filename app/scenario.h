@@ -12,6 +12,8 @@
 //   Back) at FRAME pad stick left|right X Y    (gamepad sticks, -1..1, held until changed) at FRAME
 //   pointer down|move|up ID X Y (a finger, or the mouse as 0; screen pixels from bottom-left) at
 //   FRAME equip attack|skill1|skill2 SKILL (puts a skill of content/Skills in that slot)
+//   at FRAME module equip|unequip|upgrade ... (scenario_modules.h)
+//   at FRAME hit NAME DAMAGE (damage to every living thing whose object is named NAME)
 // Input lines take effect before frame FRAME runs; dump, screenshot and quit
 // after it.
 #pragma once
@@ -35,7 +37,10 @@ struct ScriptCommand {
         Pad,
         PadStick,
         Pointer,
-        Equip
+        Equip,
+        Module,
+        Hit,
+        Ads  // scenario_ads.h
     } kind;
     long frame = 0;
     int line = 0;

@@ -1,5 +1,11 @@
 #include "state_dump.h"
 
+#include <algorithm>
+#include <string_view>
+#include "state_dump_boss.h"
+#include "state_dump_quests.h"
+#include "state_dump_race.h"
+
 #include "armor/armor_suit_handler.h"
 #include "camera/cam.h"
 #include "camera/camera.h"
@@ -20,6 +26,7 @@
 #include "player/state_controller_manager.h"
 #include "player/state_player_manager.h"
 #include "skills/skill_manager.h"
+#include "state_dump_modules.h"
 
 namespace {
 void CollectScreens(const eng::Object& o, nlohmann::json& out) {
@@ -27,8 +34,15 @@ void CollectScreens(const eng::Object& o, nlohmann::json& out) {
     for (auto& c : o.components()) {
         const std::string& n = c->type().name;
         // Menus and screens are the components named Menu* and UI*; the skill
-        // buttons and icons (UIBtn*, UISkillDisplay*) are widgets on them.
-        const bool widget = n.rfind("UIBtn", 0) == 0 || n.rfind("UISkillDisplay", 0) == 0;
+        // buttons and icons (UIBtn*, UISkillDisplay*), the bars (UISlider,
+        // UIMapCompletionSlider), the state-driven icons and captions
+        // (UIChange*, UIJump*), the countdown label (UITimer, in "countdown")
+        // and the quest window's cards and lines are widgets on them.
+        static constexpr std::string_view kWidgets[] = {
+            "UIBtn", "UISkillDisplay", "UISlider", "UIMapCompletionSlider", "UIChange", "UIJump"};
+        const bool widget = n == "UITimer" || n == "UIQuest" || n == "UIQuestObjective" ||
+                            std::any_of(std::begin(kWidgets), std::end(kWidgets),
+                                        [&](std::string_view w) { return n.rfind(w, 0) == 0; });
         if (n.rfind("Menu", 0) == 0 || (n.rfind("UI", 0) == 0 && !widget)) out.push_back(n);
     }
     for (auto& ch : o.children()) CollectScreens(*ch, out);
@@ -165,5 +179,15 @@ nlohmann::json BuildStateDump(eng::World& world) {
                            {"dead", life ? json(life->IsDead()) : json(nullptr)}});
     }
     d["targets"] = targets;
+    d["hud"] = HudStateDump(world);
+    AddModulesToStateDump(world, d);
+    AddRaceAndEscortDump(world, d);
+    d["bosses"] = BuildBossDump(world);
+    d["waypoints"] = BuildWaypointDump(world);
+    AddAdsDump(world, d);
+    d["quests"] = QuestsDump(world);
+    d["conversation"] = ConversationDump(world);
+    d["questOffer"] = QuestOfferDump(world);
+    d["store"] = StoreStateDump(world);
     return d;
 }

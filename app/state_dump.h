@@ -9,3 +9,11 @@ class World;
 }
 
 nlohmann::json BuildStateDump(eng::World& world);
+// The "hud" section: what the HUD shows (tutorial, life, map progress ...).
+nlohmann::json HudStateDump(eng::World& world);
+
+// The ads state, the kit's panels and the chests (state_dump_ads.cpp).
+void AddAdsDump(eng::World& world, nlohmann::json& dump);
+
+// "store": what has not reached the store file yet (state_dump_store.cpp).
+nlohmann::json StoreStateDump(eng::World& world);

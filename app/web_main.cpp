@@ -40,6 +40,8 @@ void Frame() {
     r.front->BeforeFrame();
     if (!r.runner->Step(dt)) {
         r.done = true;
+        if (!r.runner->fatalError().empty())
+            std::fprintf(stderr, "stormsuit: %s\n", r.runner->fatalError().c_str());
         r.runner->Finish();
         emscripten_cancel_main_loop();
         return;

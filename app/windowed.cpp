@@ -1,6 +1,7 @@
 // The desktop front end: a window with the renderer, real input (keyboard,
 // mouse as a finger, touch, gamepad), sound and gamepad rumble.
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <memory>
 
@@ -9,7 +10,7 @@
 #include "platform/window.h"
 #include "runner.h"
 
-int RunWindowed(const Options& o) {
+int RunWindowed(const Options& o, const volatile std::sig_atomic_t& stop) {
     std::string error;
     auto front = FrontEnd::Open(o, &error);
     if (!front) {
@@ -30,7 +31,7 @@ int RunWindowed(const Options& o) {
 
     using Clock = std::chrono::steady_clock;
     auto last = Clock::now();
-    while (true) {
+    while (!stop) {
         auto now = Clock::now();
         float dt = std::chrono::duration<float>(now - last).count();
         last = now;
@@ -40,6 +41,10 @@ int RunWindowed(const Options& o) {
         front->BeforeFrame();
         if (!runner.Step(dt)) break;
         front->Present();
+    }
+    if (!runner.fatalError().empty()) {
+        std::fprintf(stderr, "stormsuit: %s\n", runner.fatalError().c_str());
+        return 2;
     }
     int code = 0;
     if (!o.screenshot.empty() && !front->SaveScreenshot(o.screenshot, &error)) {

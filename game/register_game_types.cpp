@@ -7,11 +7,13 @@
 #include "camera/camera_types.h"
 #include "camera/controls/register_controls_types.h"
 #include "camera/register_camera_types.h"
+#include "combat/boss/register_boss_types.h"
 #include "combat/drops/register_drop_types.h"
 #include "combat/enemies/register_enemy_types.h"
 #include "combat/register_combat_types.h"
 #include "core/register_core_types.h"
 #include "economy/register_economy_types.h"
+#include "events/register_events_types.h"
 #include "flow/register_flow_types.h"
 #include "interaction/register_interaction_types.h"
 #include "modules/register_modules_types.h"
@@ -44,6 +46,7 @@ void RegisterGameTypes(eng::TypeRegistry& types) {
     RegisterServicesTypes(types);
     RegisterCombatTypes(types);
     RegisterEnemyTypes(types);
+    RegisterBossTypes(types);
     RegisterDropTypes(types);
     RegisterSkillTypes(types);
     RegisterPlayerTypes(types);
@@ -56,5 +59,6 @@ void RegisterGameTypes(eng::TypeRegistry& types) {
     RegisterModulesTypes(types);
     RegisterQuestsTypes(types);
     RegisterInteractionTypes(types);
+    RegisterEventsTypes(types);
     RegisterAutoplayTypes(types);
 }

@@ -15,6 +15,7 @@ struct GpuVertex {
     glm::vec3 position, normal;
     glm::vec4 color;
     glm::vec3 smoothNormal;
+    glm::vec2 uv;
 };
 
 // Normals averaged over every vertex at the same place, so that an outline
@@ -74,6 +75,7 @@ const GpuMesh& GpuMeshCache::Get(const std::shared_ptr<const Mesh>& mesh) {
         verts[i].normal = i < m.normals.size() ? m.normals[i] : glm::vec3(0, 1, 0);
         verts[i].color = i < m.colors.size() ? m.colors[i] : glm::vec4(1);
         verts[i].smoothNormal = smooth[i];
+        verts[i].uv = i < m.uvs.size() ? m.uvs[i] : glm::vec2(0);
     }
     GpuMesh g;
     MeshBounds b = m.bounds();
@@ -99,7 +101,8 @@ const GpuMesh& GpuMeshCache::Get(const std::shared_ptr<const Mesh>& mesh) {
     attrib(1, 3, offsetof(GpuVertex, normal));
     attrib(2, 4, offsetof(GpuVertex, color));
     attrib(3, 3, offsetof(GpuVertex, smoothNormal));
-    for (GLuint loc = 4; loc <= 9; ++loc) {
+    attrib(10, 2, offsetof(GpuVertex, uv));
+    for (GLuint loc : {4u, 5u, 6u, 7u, 8u, 9u, 11u, 12u}) {
         glEnableVertexAttribArray(loc);
         glVertexAttribDivisor(loc, 1);
     }

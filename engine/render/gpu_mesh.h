@@ -1,7 +1,8 @@
 // GpuMeshCache: the GL buffers of every Mesh the renderer has drawn, built
 // on first use and freed once nothing holds the Mesh any more. Vertex
-// attributes: 0 position, 1 normal, 2 colour, 3 smooth normal (outlines);
-// 4..9 are the per-instance attributes, pointed at by the scene pass.
+// attributes: 0 position, 1 normal, 2 colour, 3 smooth normal (outlines),
+// 10 uv; 4..9, 11 and 12 are the per-instance attributes, pointed at by the
+// scene pass.
 #pragma once
 
 #include <memory>

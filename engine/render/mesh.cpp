@@ -173,6 +173,54 @@ Mesh Mesh::Cone(int segments) {
     return m;
 }
 
+Mesh Mesh::Torus(int segments, int tubeSegments, float thickness) {
+    segments = std::max(segments, 3);
+    tubeSegments = std::max(tubeSegments, 3);
+    Mesh m;
+    const float tube = 0.5f * std::clamp(thickness, 0.01f, 1.f);
+    const float major = 0.5f - tube;
+    for (int s = 0; s <= segments; ++s) {
+        const float phi = glm::two_pi<float>() * float(s % segments) / float(segments);
+        const glm::vec3 out{std::cos(phi), std::sin(phi), 0};
+        for (int t = 0; t <= tubeSegments; ++t) {
+            const float theta =
+                glm::two_pi<float>() * float(t % tubeSegments) / float(tubeSegments);
+            const glm::vec3 n = out * std::cos(theta) + glm::vec3(0, 0, std::sin(theta));
+            Vertex(m, out * major + n * tube, n,
+                   {float(s) / float(segments), float(t) / float(tubeSegments)});
+        }
+    }
+    const u32 cols = u32(tubeSegments + 1);
+    for (int s = 0; s < segments; ++s)
+        for (int t = 0; t < tubeSegments; ++t) {
+            const u32 a = u32(s) * cols + u32(t);
+            AddQuad(m, a, a + cols, a + cols + 1, a + 1);
+        }
+    return m;
+}
+
+Mesh Mesh::Ribbon(const std::vector<glm::vec3>& centre, const std::vector<glm::vec3>& side,
+                  float width) {
+    Mesh m;
+    if (centre.size() < 2 || side.size() != centre.size() || width <= 0) return m;
+    float along = 0;
+    for (size_t i = 0; i < centre.size(); ++i) {
+        if (i > 0) along += glm::length(centre[i] - centre[i - 1]);
+        const size_t a = i > 0 ? i - 1 : 0, b = std::min(i + 1, centre.size() - 1);
+        glm::vec3 ahead = centre[b] - centre[a];
+        if (glm::length(ahead) < 1e-6f) ahead = glm::vec3(0, 0, 1);
+        glm::vec3 n = glm::cross(glm::normalize(ahead), side[i]);
+        if (glm::length(n) < 1e-6f) n = glm::vec3(0, 1, 0);
+        const glm::vec3 half = side[i] * (width * 0.5f);
+        const float v = along / width;
+        Vertex(m, centre[i] - half, n, {0, v});
+        Vertex(m, centre[i] + half, n, {1, v});
+    }
+    for (u32 i = 0; i + 1 < u32(centre.size()); ++i)
+        AddQuad(m, 2 * i, 2 * i + 1, 2 * i + 3, 2 * i + 2);
+    return m;
+}
+
 Mesh Mesh::Plane() {
     Mesh m;
     glm::vec3 n{0, 1, 0};

@@ -33,7 +33,8 @@ struct Mesh {
     // Unit shapes centred on the origin:
     // box 1x1x1; sphere diameter 1; capsule height 2 and radius 0.5 along Y;
     // cylinder height 2 and diameter 1 along Y; cone height 1 and base
-    // diameter 1, apex at +Y; plane 1x1 in XZ facing +Y; quad 1x1 in XY facing -Z.
+    // diameter 1, apex at +Y; plane 1x1 in XZ facing +Y; quad 1x1 in XY facing -Z;
+    // torus (a ring) of outer diameter 1 in XY, around Z, its tube `thickness` of the diameter.
     static Mesh Box();
     static Mesh Sphere(int segments = 24, int rings = 16);
     static Mesh Capsule(int segments = 24, int ringsPerCap = 8);
@@ -41,6 +42,14 @@ struct Mesh {
     static Mesh Cone(int segments = 24);
     static Mesh Plane();
     static Mesh Quad();
+    static Mesh Torus(int segments = 32, int tubeSegments = 12, float thickness = 0.1f);
+    // A flat strip through `centre` (two or more points), `width` wide across
+    // `side` (one unit vector per point), facing cross(along, side): up for
+    // a strip on the ground whose side points to the right of the way. u runs
+    // 0..1 across, v is the distance along the strip over `width`, so that a
+    // pattern of square tiles keeps its shape.
+    static Mesh Ribbon(const std::vector<glm::vec3>& centre, const std::vector<glm::vec3>& side,
+                       float width);
 
     // Flat-shaded mesh from an indexed triangle list: every triangle gets its
     // own three vertices with the face normal.

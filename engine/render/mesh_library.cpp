@@ -15,6 +15,7 @@ std::shared_ptr<const Mesh> BuildPrimitive(std::string_view name) {
     if (name == "cone") return std::make_shared<Mesh>(Mesh::Cone());
     if (name == "plane") return std::make_shared<Mesh>(Mesh::Plane());
     if (name == "quad") return std::make_shared<Mesh>(Mesh::Quad());
+    if (name == "torus") return std::make_shared<Mesh>(Mesh::Torus());
     return nullptr;
 }
 
@@ -26,7 +27,7 @@ MeshLibrary& MeshLibrary::Of(World& world) {
 }
 
 bool MeshLibrary::IsPrimitive(std::string_view name) {
-    for (auto p : {"box", "sphere", "capsule", "cylinder", "cone", "plane", "quad"})
+    for (auto p : {"box", "sphere", "capsule", "cylinder", "cone", "plane", "quad", "torus"})
         if (name == p) return true;
     return false;
 }

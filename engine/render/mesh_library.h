@@ -1,5 +1,5 @@
 // MeshLibrary: the meshes of one World by name. Primitive names ("box",
-// "sphere", "capsule", "cylinder", "cone", "plane", "quad") are built once on
+// "sphere", "capsule", "cylinder", "cone", "plane", "quad", "torus") are built once on
 // first use; meshes made by code can be added under a name; any other name is
 // a MeshAsset resource path ("Meshes/Ramp").
 #pragma once

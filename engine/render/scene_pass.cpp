@@ -21,7 +21,9 @@ namespace {
 struct Instance {
     glm::mat4 model;
     glm::vec4 color;
-    glm::vec4 emission;  // rgb, a = 1 when unlit
+    glm::vec4 emission;     // rgb, a = 1 when unlit
+    glm::vec4 uvTransform;  // scale.xy, offset.xy
+    glm::vec4 pattern;      // colour rgb, a = the MaterialPattern
 };
 
 using Frustum = std::array<glm::vec4, 6>;
@@ -87,7 +89,9 @@ void ScenePass::Prepare(const RenderScene& scene, const FrameContext& ctx) {
     for (auto* list : {&opaque_, &transparent_})
         for (auto& it : *list)
             data.push_back({it.model, it.material.color,
-                            glm::vec4(it.material.emission, it.material.unlit ? 1 : 0)});
+                            glm::vec4(it.material.emission, it.material.unlit ? 1 : 0),
+                            glm::vec4(it.material.textureScale, it.material.textureOffset),
+                            glm::vec4(it.material.patternColor, float(int(it.material.pattern)))});
     glBindBuffer(GL_ARRAY_BUFFER, instances_);
     StreamUpload(GL_ARRAY_BUFFER, instanceCapacity_, data.data(), data.size() * sizeof(Instance));
 
@@ -151,6 +155,11 @@ void ScenePass::Draw(FrameContext& ctx, const std::vector<Batch>& batches) {
                               reinterpret_cast<const void*>(base + offsetof(Instance, color)));
         glVertexAttribPointer(9, 4, GL_FLOAT, GL_FALSE, sizeof(Instance),
                               reinterpret_cast<const void*>(base + offsetof(Instance, emission)));
+        glVertexAttribPointer(
+            11, 4, GL_FLOAT, GL_FALSE, sizeof(Instance),
+            reinterpret_cast<const void*>(base + offsetof(Instance, uvTransform)));
+        glVertexAttribPointer(12, 4, GL_FLOAT, GL_FALSE, sizeof(Instance),
+                              reinterpret_cast<const void*>(base + offsetof(Instance, pattern)));
         // Outward faces wind clockwise on screen in this left-handed world.
         glFrontFace(b.flip != ctx.mirrored ? GL_CCW : GL_CW);
         glDrawElementsInstanced(GL_TRIANGLES, b.mesh->indexCount, GL_UNSIGNED_INT, nullptr,

@@ -30,11 +30,16 @@ layout(location = 6) in vec4 iModel2;
 layout(location = 7) in vec4 iModel3;
 layout(location = 8) in vec4 iColor;
 layout(location = 9) in vec4 iEmission;
+layout(location = 10) in vec2 aUv;
+layout(location = 11) in vec4 iUvTransform;
+layout(location = 12) in vec4 iPattern;
 uniform mat4 uViewProj;
 out vec3 vWorldPos;
 out vec3 vNormal;
 out vec4 vColor;
 out vec4 vEmission;
+out vec2 vUv;
+out vec4 vPattern;
 void main() {
     mat4 model = mat4(iModel0, iModel1, iModel2, iModel3);
     vec4 world = model * vec4(aPosition, 1.0);
@@ -48,6 +53,8 @@ void main() {
     vWorldPos = world.xyz;
     vColor = iColor * aColor;
     vEmission = iEmission;
+    vUv = aUv * iUvTransform.xy + iUvTransform.zw;
+    vPattern = iPattern;
     gl_Position = uViewProj * world;
 }
 )";
@@ -57,6 +64,8 @@ in vec3 vWorldPos;
 in vec3 vNormal;
 in vec4 vColor;
 in vec4 vEmission;
+in vec2 vUv;
+in vec4 vPattern;
 uniform vec3 uCameraPos;
 uniform vec3 uLightDir;
 uniform vec3 uLightColor;
@@ -70,8 +79,19 @@ layout(location = 0) out vec4 fragColor;
 const float kShininess = 40.0;
 const float kSpecular = 0.25;
 
+// How much of the pattern colour covers this point: 1 on arrows (chevrons
+// pointing towards +v, one per tile) and stripes (the first half of each tile).
+float PatternMask(float kind, vec2 uv) {
+    if (kind < 0.5) return 0.0;
+    if (kind < 1.5) {
+        float across = abs(fract(uv.x) - 0.5) * 2.0;
+        return step(fract(uv.y + across * 0.4), 0.35);
+    }
+    return step(fract(uv.y), 0.5);
+}
+
 void main() {
-    vec3 color = vColor.rgb;
+    vec3 color = mix(vColor.rgb, vPattern.rgb, PatternMask(vPattern.a, vUv));
     if (vEmission.a < 0.5) {
         vec3 n = normalize(vNormal);
         vec3 v = normalize(uCameraPos - vWorldPos);

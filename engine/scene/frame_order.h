@@ -32,6 +32,7 @@ enum class SystemKind {
     Renderer,
     Audio,
     Haptics,
+    Ads,  // an ads provider's clock and its queued events
 };
 
 struct FrameSlot {
@@ -43,6 +44,8 @@ struct FrameSlot {
 inline constexpr FrameSlot kFrameOrder[] = {
     {Stage::Input, SystemKind::PlatformPump},  // pointers exist before the interface routes them
     {Stage::Input, SystemKind::Ui},
+    // After the interface, so an ad closed by a press is reported in the same frame.
+    {Stage::Input, SystemKind::Ads},
     {Stage::FixedStep, SystemKind::Physics},
     {Stage::Tweens, SystemKind::Tweens},
     // Particles and trails before the animators, as the game has always run.

@@ -1,5 +1,7 @@
 #include "scene/world.h"
 
+#include <atomic>
+
 #include <algorithm>
 #include <unordered_map>
 
@@ -41,6 +43,12 @@ World::~World() {
     for (auto& list : systems_) list.clear();
     while (!serviceOrder_.empty()) serviceOrder_.pop_back();
     services_.clear();
+    serviceSlots_.clear();
+}
+
+std::size_t World::NextServiceSlot() {
+    static std::atomic<std::size_t> next{0};
+    return next++;
 }
 
 float World::RandomRange(float min, float max) {
@@ -71,6 +79,13 @@ void World::RemoveSystem(System* system) {
         std::erase_if(list, [system](const SystemSlot& e) { return e.system == system; });
 }
 
+bool World::HasSystem(SystemKind kind) const {
+    for (const auto& list : systems_)
+        for (const SystemSlot& e : list)
+            if (kFrameOrder[e.rank].kind == kind) return true;
+    return false;
+}
+
 void World::RunStage(Stage s) {
     // Copy: a system may register another.
     auto list = systems_[std::size_t(s)];
@@ -81,7 +96,8 @@ void World::RunStage(Stage s) {
 
 Object* World::CreateObject(std::string name, Object* parent) {
     auto o = std::make_shared<Object>(*this, std::move(name));
-    o->inScene_ = true;
+    // A child made under a template is part of the template: it must not wake.
+    o->inScene_ = !parent || parent->inScene_;
     Object* raw = o.get();
     if (parent) {
         raw->parent_ = parent;

@@ -20,7 +20,8 @@ struct ShapeBitmap {
 // Point-inside test in unit coordinates (x right, y up, both 0..1).
 using ShapeTest = std::function<bool(glm::vec2)>;
 
-// Coverage by 4x4 supersampling of `inside`.
+// Coverage by 4x4 supersampling of `inside` (one call a sample: for tools and tests;
+// the built-in shapes and icons use a form the compiler inlines).
 ShapeBitmap RasterizeShape(int width, int height, const ShapeTest& inside);
 
 // Texture size of the generated sprites, and the rounded rectangle's corner
@@ -35,7 +36,7 @@ ShapeBitmap RasterizeTriangle();  // pointing up
 ShapeBitmap RasterizeRoundedRect();
 
 // arrow_up, arrow_down, cross, check, lock, star, bolt, shield, target, nut,
-// plus, pause, gear, back. Empty for any other name.
+// plus, pause, gear, back, comet, rocket, finger, hover. Empty for any other name.
 bool IsIconName(std::string_view name);
 ShapeBitmap RasterizeIcon(std::string_view name);
 

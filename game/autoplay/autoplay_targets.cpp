@@ -5,6 +5,7 @@
 
 #include <glm/geometric.hpp>
 
+#include "autoplay/autoplay_boss.h"
 #include "combat/damageable.h"
 #include "flow/map.h"
 #include "physics/sphere_collider.h"
@@ -12,7 +13,8 @@
 
 namespace {
 bool Alive(const Damageable* d) {
-    return d && !d->IsDead() && d->gameObject().activeInHierarchy();
+    return d && !d->IsDead() && d->gameObject().activeInHierarchy() &&
+           !autoplay::IsLockedBossPart(*d);
 }
 float DistanceTo(const Damageable& d, const glm::vec3& from) {
     return glm::distance(d.transform().position(), from);

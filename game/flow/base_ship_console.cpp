@@ -5,13 +5,14 @@
 #include "economy/ui_shop.h"
 #include "flow/game.h"
 #include "flow/map.h"
+#include "flow/screens/ui_map_completed.h"
 #include "physics/collider.h"
 #include "physics/rigidbody.h"
 #include "player/player_tps.h"
 #include "services/ks_manager.h"
 #include "tween/transform_tweens.h"
 #include "tween/tween_system.h"
-#include "ui/ui_map_completed.h"
+#include "ui/t_level_complete.h"
 
 namespace {
 SoundManager* Sounds(const eng::World& world) {
@@ -53,7 +54,11 @@ void BaseShipConsole::StartReturnFlight() {
 void BaseShipConsole::EnableConsole() {
     _enabled = true;
     if (eng::Component* w = waypoint.get()) w->setEnabled(true);
-    if (KSBehaviour* banner = _textLevelComplete.get()) banner->Display();
+    // The ship and the screens are separate content: without a banner of its
+    // own the console shows the scene's.
+    KSBehaviour* banner = _textLevelComplete.get();
+    if (!banner) banner = TLevelComplete::Find(world());
+    if (banner) banner->Display();
     for (float delay : {0.f, 0.25f, 0.5f})
         InvokeCallback(delay, [this] {
             KSManager* ks = ksManager();

@@ -36,6 +36,7 @@ class Game : public GameFlow {
     eng::Ref<BaseShip> _baseShip;
 
     eng::Event<States> onStateChange;
+    eng::Event<States>* stateChanged() override { return &onStateChange; }
     eng::Event<> onReset;
 
     Map* map() const { return _map.get(); }

@@ -6,7 +6,7 @@
 #include "flow/ground.h"
 #include "flow/map.h"
 #include "flow/menus/menus.h"
-#include "flow/menus/ui_settings.h"
+#include "flow/screens/register_screen_types.h"
 
 void RegisterFlowTypes(eng::TypeRegistry& t) {
     t.Register<Game>();
@@ -16,7 +16,7 @@ void RegisterFlowTypes(eng::TypeRegistry& t) {
     t.Register<MenuGame>();
     t.Register<MenuLose>();
     t.Register<MenuWin>();
-    t.Register<UISettings>();
     t.Register<BaseShip>();
     t.Register<BaseShipConsole>();
+    RegisterFlowScreenTypes(t);
 }

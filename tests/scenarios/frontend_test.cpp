@@ -87,12 +87,12 @@ bool NoDisplay(const GameRun& r) {
 // the display stack (D-Bus, the GL driver, unloaded with the window) keeps
 // one-time allocations that cannot be told apart from the game's, and the
 // headless runs check the game's own. Memory errors still end the run.
-GameRun RunWindowed(std::vector<std::string> args) {
+GameRun RunWindowed(std::vector<std::string> args, const fs::path& workDir = {}) {
     const char* old = std::getenv("ASAN_OPTIONS");
     const std::string saved = old ? old : "";
     setenv("ASAN_OPTIONS", (saved.empty() ? "" : saved + ":").append("detect_leaks=0").c_str(), 1);
     args.insert(args.begin(), "--fixed-step");
-    GameRun r = RunGame(args);
+    GameRun r = workDir.empty() ? RunGame(args) : RunGame(args, workDir);
     if (old)
         setenv("ASAN_OPTIONS", saved.c_str(), 1);
     else
@@ -308,5 +308,67 @@ INSTANTIATE_TEST_SUITE_P(Frontend, FrontendTurn,
                          testing::Values(TurnCase{"Gamepad", PadPush},
                                          TurnCase{"Mouse", MousePush}),
                          [](const testing::TestParamInfo<TurnCase>& i) { return i.param.name; });
+
+}  // namespace
+
+namespace {
+
+// Where an object of a template sits relative to the template's root: the
+// sum of the positions down the path (no rotations or scales on the way).
+glm::vec3 OffsetIn(const json& root, const std::vector<std::string>& path) {
+    glm::vec3 at{0};
+    const json* node = &root;
+    for (const std::string& name : path) {
+        const json* next = nullptr;
+        for (const auto& c : (*node)["children"])
+            if (c.value("name", "") == name) next = &c;
+        EXPECT_TRUE(next) << name;
+        if (!next) return at;
+        if (next->contains("position"))
+            at +=
+                glm::vec3((*next)["position"][0].get<float>(), (*next)["position"][1].get<float>(),
+                          (*next)["position"][2].get<float>());
+        node = next;
+    }
+    return at;
+}
+
+TEST(Frontend, ShockWaveModuleLightTurnsFromRedToGreenOnTheShoulder) {
+    if (!HaveDisplay()) GTEST_SKIP() << "no DISPLAY: run under xvfb-run";
+    TempDir dir;
+    GameRun r = RunWindowed({"--scene", "Sandbox", "--data-dir", (dir.path / "save").string(),
+                             "--script", ScenarioScript("frontend_module_light.txt")},
+                            dir.path);
+    if (NoDisplay(r)) GTEST_SKIP() << r.output;
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    // The ball: the player's slot 0 and the ball's place in the module (the
+    // player stands at the spawn, facing +Z, unturned).
+    const fs::path content(STORMSUIT_CONTENT_DIR);
+    const glm::vec3 ball =
+        OffsetIn(ReadJson(content / "Templates" / "Player.json"), {"ModuleSlots", "Slot0"}) +
+        OffsetIn(ReadJson(content / "Templates" / "Modules" / "ShockWave.json"), {"Ball"});
+    for (const char* phase : {"empty", "full"}) {
+        SCOPED_TRACE(phase);
+        const std::string base = std::string("module_light_") + phase;
+        const Picture pic(dir.path / (base + ".png"));
+        ASSERT_TRUE(pic.ok());
+        const json d = ReadJson(dir.path / (base + ".json"));
+        ASSERT_EQ(d["player"]["modules"][0]["kind"], "ShockWave");
+        const json& pos = d["player"]["position"];
+        const glm::vec3 at =
+            ball + glm::vec3(pos[0].get<float>(), pos[1].get<float>(), pos[2].get<float>());
+        const glm::vec2 size(float(pic.width()), float(pic.height()));
+        const auto p = Project(d["camera"], at, size);
+        ASSERT_TRUE(p);
+        const Rgb c = pic.At(*p);
+        if (std::string(phase) == "empty") {
+            EXPECT_GT(c.r, 150) << c;
+            EXPECT_GT(c.r, c.g + 80) << c;
+        } else {
+            EXPECT_GT(c.g, 150) << c;
+            EXPECT_GT(c.g, c.r + 80) << c;
+        }
+    }
+}
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <glm/vec3.hpp>
 
 #include "core/ks_behaviour.h"
+#include "events/event.h"
 
 class EnemyRoster;  // combat/enemy_roster.h
 
@@ -17,6 +18,8 @@ class GameFlow : public KSBehaviour {
     virtual States state() const = 0;
     virtual void setState(States value) = 0;
     virtual void Lose() = 0;
+    // Raised with the new state on every change (nothing in a stand-in without one).
+    virtual eng::Event<States>* stateChanged() { return nullptr; }
 
     // The enemies of the current map; nothing between maps.
     virtual EnemyRoster* enemyRoster() const = 0;

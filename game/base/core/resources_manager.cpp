@@ -16,9 +16,22 @@ void ResourcesManager::Awake() {
     }
 }
 
+void ResourcesManager::ChooseMapOnce(int level) {
+    if (level < 1) return;
+    _chosenLevel = level;
+    mapLast.reset();
+}
+
 std::shared_ptr<eng::Object> ResourcesManager::GetMap() {
+    if (_chosenLevel > 0) {
+        _mapLastLevel = _chosenLevel;
+        _chosenLevel = 0;
+        mapLast = _GetMap(_mapLastLevel - 1);
+        return mapLast;
+    }
     if (mapLast) return mapLast;
-    int n = (dataManager() ? dataManager()->GetLevel() : 1) - 1;
+    _mapLastLevel = dataManager() ? dataManager()->GetLevel() : 1;
+    int n = _mapLastLevel - 1;
     if (n >= numberMaps) n = world().RandomRange(ignoreFirstMapRandom, numberMaps);
     mapLast = _GetMap(n);
     return mapLast;

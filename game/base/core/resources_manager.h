@@ -23,6 +23,12 @@ class ResourcesManager : public AResourcesManager {
 
     void Awake() override;
     std::shared_ptr<eng::Object> GetMap();
+    // The next map build plays the map of `level` instead of the stored
+    // level's, once (a map chosen again from the map selection); the stored
+    // level stays as it is.
+    void ChooseMapOnce(int level);
+    // The level whose map the last build chose (0 before any).
+    int mapLastLevel() const { return _mapLastLevel; }
     std::shared_ptr<eng::Object> _GetMap(int num);
 
     static void Reflect(eng::Fields<ResourcesManager>& f) {
@@ -30,4 +36,8 @@ class ResourcesManager : public AResourcesManager {
             "numberMaps", &ResourcesManager::numberMaps)("fireTrailArmorPart",
                                                          &ResourcesManager::fireTrailArmorPart);
     }
+
+  private:
+    int _chosenLevel = 0;
+    int _mapLastLevel = 0;
 };

@@ -36,6 +36,22 @@ class KSConfig : public eng::Asset {
 
     int activeLogs = 0;  // KSLogCategory bits
 
+    // Ads: which provider serves them ("house": our own panels, no network;
+    // "" or "none": no ads), the SDK key a remote provider needs (never
+    // logged) and one ad unit per format; an empty unit turns that format off.
+    std::string AdsProvider = "house";
+    std::string AdsSdkKey;
+    std::string InterstitialAdUnit;
+    std::string RewardedAdUnit;
+    std::string BannerAdUnit;
+    // The house provider's fill and failure chances and countdowns (seconds).
+    float HouseAdsFillRate = 1;
+    float HouseAdsFailureRate = 0;
+    float HouseAdsInterstitialSeconds = 5;
+    float HouseAdsRewardedSeconds = 10;
+    // The privacy policy, opened in the system browser (https only).
+    std::string DataPrivacyUrl;
+
     static void Reflect(eng::Fields<KSConfig>& f) {
         f("Vibration", &KSConfig::Vibration)("SoundEffect", &KSConfig::SoundEffect);
         f("SoundMusic", &KSConfig::SoundMusic)("ABVersion", &KSConfig::ABVersion);
@@ -44,5 +60,13 @@ class KSConfig : public eng::Asset {
                                                &KSConfig::BannerDisplayOnInit);
         f("InterstitialInterval", &KSConfig::InterstitialInterval);
         f("rewardedResetDelay", &KSConfig::rewardedResetDelay)("activeLogs", &KSConfig::activeLogs);
+        f("AdsProvider", &KSConfig::AdsProvider)("AdsSdkKey", &KSConfig::AdsSdkKey);
+        f("InterstitialAdUnit", &KSConfig::InterstitialAdUnit);
+        f("RewardedAdUnit", &KSConfig::RewardedAdUnit)("BannerAdUnit", &KSConfig::BannerAdUnit);
+        f("HouseAdsFillRate", &KSConfig::HouseAdsFillRate);
+        f("HouseAdsFailureRate", &KSConfig::HouseAdsFailureRate);
+        f("HouseAdsInterstitialSeconds", &KSConfig::HouseAdsInterstitialSeconds);
+        f("HouseAdsRewardedSeconds", &KSConfig::HouseAdsRewardedSeconds);
+        f("DataPrivacyUrl", &KSConfig::DataPrivacyUrl);
     }
 };

@@ -1,5 +1,7 @@
 // The menus' buttons by the names scenario scripts give them (retry, next,
-// play, back, settings), pressed through the button itself as a finger would.
+// play, back, settings; maps, mapsclose and mapN of the map selection;
+// continue and rewarded of the map-completed screen; accept of the rival's
+// offer), pressed through the button itself as a finger would.
 #pragma once
 
 #include <string_view>

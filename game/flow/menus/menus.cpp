@@ -1,7 +1,7 @@
 #include "flow/menus/menus.h"
 
 #include "flow/game.h"
-#include "flow/menus/ui_settings.h"
+#include "flow/screens/ui_map_selection.h"
 #include "platform/input.h"
 #include "services/ks_manager.h"
 
@@ -20,7 +20,6 @@ void GoTo(const eng::World& world, Game::States s) {
 void OpenSettings(eng::World& world) {
     KSManager* ks = KSBehaviour::ksManager(world);
     if (ks && ks->settingManager) ks->settingManager->Show();
-    if (UISettings* panel = UISettings::Find(world)) panel->Show(true);
 }
 template <class F>
 void Wire(eng::Ref<eng::Button>& button, const void* owner, F f) {
@@ -62,10 +61,12 @@ void MenuHome::OnSettings() {
 void MenuGame::Start() {
     Wire(bBack, this, [this] { OnBack(); });
     Wire(bSetting, this, [this] { OnSettings(); });
+    Wire(bMapSelection, this, [this] { OnMapSelection(); });
 }
 void MenuGame::OnDestroy() {
     Unwire(bBack, this);
     Unwire(bSetting, this);
+    Unwire(bMapSelection, this);
     KSBehaviour::OnDestroy();
 }
 void MenuGame::OnBack() {
@@ -73,6 +74,9 @@ void MenuGame::OnBack() {
 }
 void MenuGame::OnSettings() {
     OpenSettings(world());
+}
+void MenuGame::OnMapSelection() {
+    if (UIMapSelection* s = UIMapSelection::Find(world())) s->Show(true);
 }
 
 void MenuLose::Start() {

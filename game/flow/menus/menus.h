@@ -25,20 +25,23 @@ class MenuHome : public KSBehaviour {
     }
 };
 
-// In game: back (to Home) and settings.
+// In game: back (to Home), settings and the map selection.
 class MenuGame : public KSBehaviour {
     ENG_TYPE(MenuGame, KSBehaviour)
   public:
     eng::Ref<eng::Button> bBack;
     eng::Ref<eng::Button> bSetting;
+    eng::Ref<eng::Button> bMapSelection;
 
     void Start() override;
     void OnDestroy() override;
     void OnBack();
     void OnSettings();
+    void OnMapSelection();
 
     static void Reflect(eng::Fields<MenuGame>& f) {
         f("bBack", &MenuGame::bBack)("bSetting", &MenuGame::bSetting);
+        f("bMapSelection", &MenuGame::bMapSelection);
     }
 };
 

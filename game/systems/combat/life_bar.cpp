@@ -4,9 +4,12 @@
 
 #include "camera/camera.h"
 #include "combat/damageable.h"
+#include "combat/player_combat.h"
 #include "tween/tween_system.h"
 
 void LifeBar::Start() {
+    if (!entity && followPlayer)
+        if (Damageable* body = PlayerCombat::Body(world())) entity = eng::RefOf(body);
     if (Damageable* e = entity.get()) {
         e->OnLifeChange.AddListener([this](float n, float o) { UpdateLifeBar(n, o); }, this);
         _listening = entity;
@@ -61,6 +64,8 @@ void LifeBar::LateUpdate() {
 }
 
 void LifeBar::ApplyFill() {
+    if (eng::Slider* s = slider.get()) s->setValue(std::clamp(_slider, 0.f, 1.f));
+    if (eng::Text* t = textPercentLabel.get()) t->text = shownText();
     eng::Object* f = fill.get();
     if (!f) return;
     const float v = std::clamp(_slider, 0.f, 1.f);

@@ -1,6 +1,7 @@
 // LifeBar: a health bar over an entity. Its fill eases to life / max and its
 // percentage text is typed in after each change. Drawn in the world as a fill
-// quad over a background quad, turned to face the camera.
+// quad over a background quad, turned to face the camera; or, on the HUD, as
+// an interface slider and label bound to the player.
 #pragma once
 
 #include <string>
@@ -9,6 +10,8 @@
 #include "core/ks_behaviour.h"
 #include "scene/ref_fields.h"
 #include "tween/tween.h"
+#include "ui/slider.h"
+#include "ui/text.h"
 
 class LifeBar : public KSBehaviour {
     ENG_TYPE(LifeBar, KSBehaviour)
@@ -22,6 +25,11 @@ class LifeBar : public KSBehaviour {
     // Full width of the fill quad, in its parent's units.
     float width = 1;
     bool faceCamera = true;
+    // On the HUD: the slider and the label that show the bar (maybe none),
+    // and the player's own health as the entity when none is set.
+    eng::Ref<eng::Slider> slider;
+    eng::Ref<eng::Text> textPercentLabel;
+    bool followPlayer = false;
 
     // The slider's value, 0..1, as it is drawn now.
     float sliderValue() const { return _slider; }
@@ -43,6 +51,8 @@ class LifeBar : public KSBehaviour {
     static void Reflect(eng::Fields<LifeBar>& f) {
         f("entity", &LifeBar::entity)("fill", &LifeBar::fill)("width", &LifeBar::width)(
             "faceCamera", &LifeBar::faceCamera);
+        f("slider", &LifeBar::slider)("textPercent", &LifeBar::textPercentLabel)(
+            "followPlayer", &LifeBar::followPlayer);
     }
 
   private:

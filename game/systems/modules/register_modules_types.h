@@ -1,4 +1,5 @@
-// Registers the modules types (the suit modules manager) so that content files can name them.
+// Registers the modules types (the manager, the definitions and their
+// registry, the five module kinds) so that content files can name them.
 #pragma once
 
 namespace eng {

@@ -6,6 +6,7 @@
 #include "player/register_player_entity_types.h"
 #include "player/state_controller_manager.h"
 #include "player/state_player_manager.h"
+#include "player/ui/register_player_ui_types.h"
 
 void RegisterPlayerTypes(eng::TypeRegistry& types) {
     types.Register<PlayerTPS>();
@@ -14,4 +15,5 @@ void RegisterPlayerTypes(eng::TypeRegistry& types) {
     types.Register<PlayerActions>();
     types.Register<AnimationPlayerManager>();
     RegisterPlayerEntityTypes(types);
+    RegisterPlayerUiTypes(types);
 }

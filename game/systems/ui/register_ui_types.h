@@ -1,4 +1,5 @@
-// Registers the ui types (the map-completed screen) so that content files can name them.
+// Registers the ui types (sliders, the level-complete banner, the tutorial's
+// finger) so that content files can name them.
 #pragma once
 
 namespace eng {

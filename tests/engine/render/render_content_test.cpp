@@ -44,6 +44,15 @@ TEST_F(RenderContentTest, MaterialRoundTripsAndKeepsDefaults) {
     EXPECT_TRUE(r->material.transparent());
     json dumped = json(r->material);
     EXPECT_EQ(dumped.get<Material>(), r->material);
+    // A pattern loads by name and prints its uv settings; a plain material prints none.
+    EXPECT_FALSE(dumped.contains("pattern"));
+    const Material arrows =
+        json({{"pattern", "arrows"}, {"textureScale", {1, 0.5}}, {"textureOffset", {0, -2}}})
+            .get<Material>();
+    EXPECT_EQ(arrows.pattern, MaterialPattern::Arrows);
+    EXPECT_EQ(arrows.textureScale, glm::vec2(1, 0.5f));
+    EXPECT_EQ(json(arrows).get<Material>(), arrows);
+    EXPECT_EQ(json(arrows)["pattern"], "arrows");
     // Three colour components mean opaque.
     EXPECT_FALSE(json({{"color", {1, 1, 1}}}).get<Material>().transparent());
 }
@@ -63,6 +72,7 @@ TEST_F(RenderContentTest, MistakesNameTheField) {
     const std::tuple<const char*, json, const char*> cases[] = {
         {"MeshRenderer", {{"material", {{"colour", {1, 0, 0}}}}}, "material"},
         {"MeshRenderer", {{"material", 3}}, "material"},
+        {"MeshRenderer", {{"material", {{"pattern", "zigzag"}}}}, "material"},
         {"Light", {{"type", "spot"}}, "type"},
         {"ParticleSystem", {{"blend", "multiply"}}, "blend"},
     };

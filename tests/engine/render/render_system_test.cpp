@@ -144,6 +144,39 @@ TEST_F(RenderSystemTest, DisabledRendererDrawsNothing) {
     EXPECT_TRUE(Reddish(At(kLeftFace)));
 }
 
+TEST_F(RenderSystemTest, APatternFollowsTheUvsAndItsOffsetSlidesIt) {
+    // A 4 m quad facing the camera, black, unlit; stripes cover the first half of each tile.
+    Object* o = world.CreateObject("strip");
+    o->transform().setLocalScale({4, 4, 1});
+    auto* r = o->AddComponent<MeshRenderer>();
+    r->mesh = "quad";
+    r->material.color = {0, 0, 0, 1};
+    r->material.unlit = true;
+    r->material.patternColor = {1, 1, 1};
+    const glm::vec3 low{0, -1, 0}, high{0, 1, 0};
+    auto white = [&](glm::vec3 p) { return At(p).r > 200; };
+    Render();
+    EXPECT_FALSE(white(low));
+    EXPECT_FALSE(white(high));
+    r->material.pattern = MaterialPattern::Stripes;
+    Render();
+    EXPECT_NE(white(low), white(high));
+    const bool lowWasWhite = white(low);
+    // Half a tile along v: the bands change places.
+    r->material.textureOffset = {0, 0.5f};
+    Render();
+    EXPECT_EQ(white(low), !lowWasWhite);
+    EXPECT_EQ(white(high), lowWasWhite);
+    // Arrows: a chevron through the middle column, the sides of the tile bare at its ends.
+    r->material.pattern = MaterialPattern::Arrows;
+    r->material.textureOffset = {0, 0};
+    Render();
+    int covered = 0;
+    for (float y = -1.8f; y <= 1.8f; y += 0.1f) covered += white({0, y, 0});
+    EXPECT_GT(covered, 5);
+    EXPECT_LT(covered, 30);
+}
+
 TEST_F(RenderSystemTest, SwitchingTheSunOffLeavesAmbientLight) {
     Box({0, 0, 0}, {1, 0.1f, 0.1f, 1});
     Render();

@@ -21,16 +21,20 @@
 #include "camera/player_camera_controller.h"
 #include "camera/register_camera_types.h"
 #include "camera/virtual_camera.h"
+#include "combat/register_combat_types.h"
 #include "economy/register_economy_types.h"
+#include "flow/screens/register_screen_types.h"
 #include "platform/input.h"
 #include "player/player_tps.h"
 #include "player/state_controller_manager.h"
 #include "player/state_player_manager.h"
+#include "player/ui/register_player_ui_types.h"
 #include "resources/resources.h"
 #include "scene/world.h"
 #include "skills/ui/register_fire_types.h"
 #include "tween/tween_system.h"
 #include "ui/rect_transform.h"
+#include "ui/register_ui_types.h"
 #include "ui/ui_system.h"
 
 struct RigOptions {
@@ -59,6 +63,12 @@ class CameraTest : public ::testing::Test {
         RegisterFireTypes(world_.types());
         // And the balance label of its top bar.
         RegisterEconomyTypes(world_.types());
+        // Its top bar's life, level and progress bars, the action button's
+        // icon and caption, and the tutorial over it all.
+        RegisterCombatTypes(world_.types());
+        RegisterUiGameTypes(world_.types());
+        RegisterPlayerUiTypes(world_.types());
+        RegisterFlowScreenTypes(world_.types());
         RegisterCameraGameTypes(world_.types());
     }
 

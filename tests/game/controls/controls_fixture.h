@@ -13,17 +13,21 @@
 #include "camera/controls/button_manager_tps.h"
 #include "camera/controls/joystick_manager_tps.h"
 #include "camera/controls/register_controls_types.h"
+#include "combat/register_combat_types.h"
 #include "economy/register_economy_types.h"
+#include "flow/screens/register_screen_types.h"
 #include "platform/input.h"
 #include "player/player_tps.h"
 #include "player/state_controller_manager.h"
 #include "player/state_player_manager.h"
+#include "player/ui/register_player_ui_types.h"
 #include "resources/resources.h"
 #include "scene/world.h"
 #include "skills/ui/i_manager_skill_input.h"
 #include "skills/ui/register_fire_types.h"
 #include "skills/ui/ui_btn_skill_input.h"
 #include "ui/rect_transform.h"
+#include "ui/register_ui_types.h"
 #include "ui/ui_system.h"
 
 // Stands in for the player's input component: what the fire buttons asked for.
@@ -50,6 +54,12 @@ class ControlsTest : public ::testing::Test {
         RegisterFireTypes(world_.types());
         // And the balance label of its top bar.
         RegisterEconomyTypes(world_.types());
+        // Its top bar's life, level and progress bars, the action button's
+        // icon and caption, and the tutorial over it all.
+        RegisterCombatTypes(world_.types());
+        RegisterUiGameTypes(world_.types());
+        RegisterPlayerUiTypes(world_.types());
+        RegisterFlowScreenTypes(world_.types());
 
         eng::Object* p = world_.CreateObject("Player");
         player = p->AddComponent<PlayerTPS>();

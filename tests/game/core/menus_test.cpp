@@ -5,8 +5,8 @@
 
 #include "../player_entity/player_entity_fixture.h"
 #include "flow/menus/menus.h"
-#include "flow/menus/ui_settings.h"
 #include "services/ks_data_manager.h"
+#include "services/ks_manager.h"
 #include "ui/rect_transform.h"
 #include "ui/ui_system.h"
 
@@ -98,14 +98,14 @@ TEST_F(MenusTest, SettingsPanelTogglesAndCloses) {
     Build();
     Frames(2);
     Tap(*game->menuGame->bSetting.get());
-    UISettings* panel = UISettings::Find(world());
+    SettingManager* panel = KSManager::instance(world())->settingManager.get();
     ASSERT_TRUE(panel && panel->IsShown());
     KSDataManager& kit = *KSManager::instance(world())->dataManager;
     const bool sound = kit.GetSoundEffect(), music = kit.GetSoundMusic(),
                haptics = kit.GetVibration();
-    Tap(*panel->bSound.get());
-    Tap(*panel->bMusic.get());
-    Tap(*panel->bHaptics.get());
+    Tap(*panel->bSoundEffect.get());
+    Tap(*panel->bSoundMusic.get());
+    Tap(*panel->bVibration.get());
     EXPECT_NE(kit.GetSoundEffect(), sound);
     EXPECT_NE(kit.GetSoundMusic(), music);
     EXPECT_NE(kit.GetVibration(), haptics);

@@ -7,8 +7,8 @@
 
 #include "core/modal_screens.h"
 #include "economy/ui_shop.h"
+#include "flow/screens/ui_map_completed.h"
 #include "scene/world.h"
-#include "ui/ui_map_completed.h"
 
 namespace {
 

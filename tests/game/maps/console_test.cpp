@@ -2,15 +2,18 @@
 // enemy of the map dies, opens the map-completed screen (after the shop for
 // the "ShopBeforeNextMap" sample) and builds the next map.
 #include "../enemies/enemy_world.h"
+#include "ads/scripted_ads_provider.h"
 #include "audio/audio_source.h"
 #include "combat/enemies/enemy.h"
 #include "core/data_manager.h"
 #include "core/resources_manager.h"
+#include "economy/currency_drop_counter.h"
 #include "economy/ui_shop.h"
 #include "flow/base_ship.h"
 #include "flow/base_ship_console.h"
+#include "flow/screens/ui_map_completed.h"
 #include "ui/button.h"
-#include "ui/ui_map_completed.h"
+#include "ui/text.h"
 
 namespace level_test {
 namespace {
@@ -48,6 +51,11 @@ class ConsoleTest : public ::testing::Test, public LevelWorld {
             auto* screen = o->AddComponent<T>();
             nextButton = next->AddComponent<eng::Button>();
             screen->btNext = eng::RefOf(nextButton);
+            eng::Object* rewarded = world.CreateObject("Rewarded", o);
+            rewardedButton = rewarded->AddComponent<eng::Button>();
+            screen->btRewarded = eng::RefOf(rewardedButton);
+            amountLabel = world.CreateObject("Amount", rewarded)->AddComponent<eng::Text>();
+            screen->textAmountRewarded = eng::RefOf(amountLabel);
             return screen;
         } else {
             eng::Object* close = world.CreateObject("Close", o);
@@ -90,6 +98,8 @@ class ConsoleTest : public ::testing::Test, public LevelWorld {
     UIShop* shop = nullptr;
     eng::Button* nextButton = nullptr;
     eng::Button* closeButton = nullptr;
+    eng::Button* rewardedButton = nullptr;
+    eng::Text* amountLabel = nullptr;
 };
 
 TEST_F(ConsoleTest, TheLastDeathLightsTheConsoleOnce) {
@@ -198,6 +208,38 @@ TEST_F(ConsoleTest, TheNextButtonEndsTheLevelAndBuildsTheNextMap) {
     EXPECT_EQ(game->map()->gameObject().name(), "Map1");
     EXPECT_GT(game->map()->currentEnemyCount(), 0);
     EXPECT_FALSE(console->consoleEnabled()) << "dark again once Map1's enemies joined";
+}
+
+// The rewarded offer shows the map's gains; a video that does not show (the
+// ads layer refuses) pays nothing and leaves the offer standing.
+TEST_F(ConsoleTest, ARefusedVideoPaysNothingAndKeepsTheOffer) {
+    auto ads = std::make_shared<eng::ScriptedAdsProvider>();
+    ads->SetAvailable(false);
+    eng::AdsProvider::Install(world, ads);
+    Build();
+    ClearTheMapAndLand();
+    // Off the console while the drops settle, then a gain of our own.
+    player->transform().setPosition(console->transform().position() + glm::vec3(0, 0.1f, 12));
+    Seconds(3);
+    data->AddCurrencySoft(7);
+    WalkIntoTheConsole();
+    ASSERT_TRUE(panel->IsShown());
+    const int gained = game->map()->currencyDropCounter()->TotalCurrencyGained();
+    ASSERT_GT(gained, 0);
+    EXPECT_EQ(amountLabel->text, "+" + std::to_string(gained));
+    EXPECT_TRUE(rewardedButton->gameObject().activeSelf());
+    EXPECT_TRUE(rewardedButton->interactable);
+    const int balance = data->GetCurrencySoftCount();
+    for (int press = 0; press < 2; ++press) {
+        rewardedButton->onClick.Invoke();
+        Frames(2);
+        EXPECT_EQ(data->GetCurrencySoftCount(), balance) << "press " << press;
+        EXPECT_FALSE(panel->IsRewardedClaimed());
+        EXPECT_TRUE(rewardedButton->gameObject().activeSelf());
+    }
+    // An answer with no video asked for pays nothing either.
+    panel->OnRewardedWatched(true);
+    EXPECT_EQ(data->GetCurrencySoftCount(), balance);
 }
 
 TEST_F(ConsoleTest, EveryLevelEndedAtTheConsoleIsReported) {

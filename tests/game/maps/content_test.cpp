@@ -8,8 +8,11 @@
 
 #include "../enemies/enemy_world.h"
 #include "camera/target_lock/entity_targetable_tps.h"
+#include "combat/boss/boss_enemy.h"
+#include "combat/boss/damageable_boss_part.h"
 #include "combat/enemies/enemy.h"
 #include "combat/enemies/enemy_barrack.h"
+#include "combat/enemies/enemy_spawner.h"
 #include "combat/life_bar.h"
 #include "combat/so_entity_names.h"
 #include "core/so_registry.h"
@@ -19,11 +22,14 @@
 #include "physics/collider.h"
 #include "skills/manager_skill_data.h"
 #include "skills/so_skill.h"
+#include "ui/waypoint_indicator.h"
 
 namespace level_test {
 namespace {
 
 constexpr int kMapCount = 6;
+// The boss maps come after the six.
+constexpr int kBossMapCount = 2;
 
 std::map<EEntityID, int> Census(const eng::Object& enemies) {
     std::map<EEntityID, int> out;
@@ -85,21 +91,84 @@ TEST_F(ContentTest, SixMapsOfRisingSizeAndDifficulty) {
             EXPECT_GE(census[EEntityID::EnemyTank], 1);
         }
     }
-    EXPECT_FALSE(MapTemplate(kMapCount)) << "Map0 to Map5 only";
+    for (int i = 0; i < kMapCount; ++i)
+        EXPECT_EQ(MapTemplate(i)->GetComponentInChildren<BossEnemy>(true), nullptr) << i;
+}
+
+TEST_F(ContentTest, BossMapsFollowTheSixWithWholeParts) {
+    for (int i = kMapCount; i < kMapCount + kBossMapCount; ++i) {
+        SCOPED_TRACE("Map" + std::to_string(i));
+        auto m = MapTemplate(i);
+        ASSERT_TRUE(m);
+        EXPECT_NE(m->GetComponent<Map>(), nullptr);
+        EXPECT_NE(m->GetComponent<eng::NavMeshSurface>(), nullptr);
+        auto grounds = m->GetComponentsInChildren<Ground>(true);
+        ASSERT_EQ(grounds.size(), 1u);
+        eng::Object& kill = grounds[0]->gameObject();
+        const float killTop = kill.transform().position().y + kill.transform().lossyScale().y / 2;
+        for (auto* c : m->GetComponentsInChildren<eng::Collider>(true))
+            if (&c->gameObject() != &kill) {
+                EXPECT_GT(c->gameObject().transform().position().y, killTop + 10)
+                    << c->gameObject().path();
+            }
+        eng::Object* enemies = m->Find("Enemies");
+        ASSERT_NE(enemies, nullptr);
+        auto* boss = enemies->GetComponentInChildren<BossEnemy>(true);
+        ASSERT_NE(boss, nullptr);
+        EXPECT_GE(boss->steps.size(), 2u);
+        EXPECT_EQ(boss->_shootPoints.size(), 2u);
+        EXPECT_NE(boss->_skillManager.get(), nullptr);
+        int spawners = 0;
+        for (int k = 0; k < int(boss->steps.size()); ++k) {
+            SCOPED_TRACE("stage " + std::to_string(k));
+            BossStep* step = boss->Step(k);
+            ASSERT_NE(step, nullptr) << "stages are numbered without gaps";
+            auto parts = step->gameObject().GetComponentsInChildren<BossPart>(true);
+            EXPECT_FALSE(parts.empty());
+            for (BossPart* p : parts) {
+                SCOPED_TRACE(p->gameObject().name());
+                eng::Object& o = p->gameObject();
+                EXPECT_EQ(o.layer(), CombatLayers::kEnemy);
+                EXPECT_NE(o.GetComponent<eng::Rigidbody>(), nullptr) << "hits land on the part";
+                auto* health = o.GetComponent<DamageableBossPart>();
+                ASSERT_NE(health, nullptr);
+                auto* lockable = o.GetComponent<EntityTargetableTPS>();
+                ASSERT_NE(lockable, nullptr);
+                EXPECT_NE(lockable->AimAnchor(), nullptr);
+                EXPECT_NE(o.GetComponentInChildren<WaypointIndicator>(true), nullptr);
+                auto* bar = o.GetComponentInChildren<LifeBar>(true);
+                ASSERT_NE(bar, nullptr);
+                EXPECT_EQ(bar->entity.get(), health);
+                EXPECT_EQ(health->_partRenderers.size(), health->_destroyedMaterials.size());
+                EXPECT_NE(health->_explosionVFX.get(), nullptr);
+                if (p->isSpawner) {
+                    ++spawners;
+                    auto* s = o.GetComponent<EnemySpawner>();
+                    ASSERT_NE(s, nullptr);
+                    EXPECT_GT(s->_startSpawnTriggerRadius, 0)
+                        << "a trigger that a locked stage turns off, not a spawner of its own";
+                }
+            }
+        }
+        EXPECT_GE(spawners, 1);
+    }
+    EXPECT_FALSE(MapTemplate(kMapCount + kBossMapCount)) << "Map0 to Map7 only";
 }
 
 TEST_F(ContentTest, EveryMapPlaysOutItsFirstSecondsCleanly) {
     AddSkillRegistry();
     AddGameAndMap();
     world.DestroyImmediate(&map->gameObject());
-    for (int i = 0; i < kMapCount; ++i) {
+    for (int i = 0; i < kMapCount + kBossMapCount; ++i) {
         SCOPED_TRACE("Map" + std::to_string(i));
         world.log().clearCaptured();
         auto t = MapTemplate(i);
         eng::Object* o = world.Instantiate(*t, &game->gameObject());
         Map* m = o->GetComponent<Map>();
         game->setMap(m);
-        const int expected = Total(Census(*o->Find("Enemies")));
+        // Boss parts join the map's enemies too.
+        const int expected = Total(Census(*o->Find("Enemies"))) +
+                             int(o->Find("Enemies")->GetComponentsInChildren<BossPart>().size());
         Seconds(1);
         EXPECT_TRUE(eng::NavMesh::Of(world).ready()) << eng::NavMesh::Of(world).lastError();
         EXPECT_EQ(m->currentEnemyCount(), expected) << "all joined, none fell";

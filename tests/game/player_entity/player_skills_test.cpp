@@ -61,9 +61,11 @@ TEST_F(PlayerEntityTest, ModuleRecordIsReadAtWakeAndReplayedIntoTheSlots) {
     ASSERT_TRUE(save.modEquiped);
     EXPECT_EQ(*save.modEquiped, (std::vector<ModuleType>{ModuleType::NONE, ModuleType::Turret,
                                                          ModuleType::ShockWave}));
-    // No module behaviours exist yet: each replayed kind is refused by name.
-    EXPECT_TRUE(world().log().contains("[ModulesManager] Cant load module Turret"));
-    EXPECT_TRUE(world().log().contains("[ModulesManager] Cant load module ShockWave"));
+    // The replay fills the slots from the first one and writes nothing back.
+    const auto live = player->modulesManager()->GetSave();
+    EXPECT_EQ(*live.modEquiped, (std::vector<ModuleType>{ModuleType::Turret, ModuleType::ShockWave,
+                                                         ModuleType::NONE}));
+    EXPECT_EQ(store().GetString("PLAYER_MODULES1"), R"({"modEquiped":[-1,0,3]})");
     EXPECT_EQ(player->modulesManager()->NbSlots(), 3);
     EXPECT_EQ(player->modulesManager()->owner(), player);
 }

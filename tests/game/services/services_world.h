@@ -31,6 +31,8 @@ struct LaunchOptions {
     std::function<void(KSConfig&)> config = nullptr;
     // Stored values from earlier launches (stored keys, with the version digit).
     std::function<void(eng::KeyValueStore&)> store = nullptr;
+    // Adds services (an ads provider, connectivity ...) before the kit boots.
+    std::function<void(eng::World&)> services = nullptr;
 };
 
 class ServicesTest : public ::testing::Test {
@@ -56,6 +58,7 @@ class ServicesTest : public ::testing::Test {
         haptics_ = test_support::AddSilentOutputs(world());
         RegisterServicesTypes(world().types());
         if (o.config) o.config(*world().resources().Load<KSConfig>("KSConfig"));
+        if (o.services) o.services(world());
         KSBootstrapper::ExecuteKSManager(world());
         ks_ = KSManager::instance(*world_);
         ASSERT_NE(ks_, nullptr);

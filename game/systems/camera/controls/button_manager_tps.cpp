@@ -5,6 +5,8 @@
 #include "player/player_tps.h"
 #include "player/state_controller_manager.h"
 #include "player/state_player_manager.h"
+#include "player/ui/ui_change_icon_from_player_state.h"
+#include "player/ui/ui_change_text_with_player_state.h"
 #include "scene/object.h"
 
 namespace {
@@ -35,6 +37,12 @@ void ButtonManagerTPS::WireClicks() {
 }
 
 void ButtonManagerTPS::Start() {
+    // One follower of the player state for the HUD: the widgets that show it
+    // on the buttons are refreshed from here.
+    for (auto* w : gameObject().GetComponentsInChildren<UIChangeIconFromPlayerState>(true))
+        stateIcons_.push_back(eng::RefOf(w));
+    for (auto* w : gameObject().GetComponentsInChildren<UIChangeTextWithPlayerState>(true))
+        stateCaptions_.push_back(eng::RefOf(w));
     PlayerTPS* p = player();
     StatePlayerManager* states = p ? p->playerStateManager() : nullptr;
     if (!states) {
@@ -77,6 +85,14 @@ void ButtonManagerTPS::OnPlayerStateChange(EPlayerState newPlayerState) {
         default:
             break;  // NONE, Gliding: as they were
     }
+    RefreshStateWidgets();
+}
+
+void ButtonManagerTPS::RefreshStateWidgets() {
+    for (auto& w : stateIcons_)
+        if (UIChangeIconFromPlayerState* icon = w.get()) icon->UpdateUI();
+    for (auto& w : stateCaptions_)
+        if (UIChangeTextWithPlayerState* caption = w.get()) caption->UpdateUI();
 }
 
 eng::Button* ButtonManagerTPS::ButtonOf(HudButton b) const {

@@ -1,12 +1,14 @@
 // ButtonManagerTPS: the scene's handle on the HUD buttons. Routes jump,
 // crouch and interact to the player, shows jump and crouch by the player's
-// movement state, swaps interact and jump near interactable things, and lets
+// movement state and, on the same change, refreshes the state-driven icons
+// and captions of its buttons, swaps interact and jump near interactable things, and lets
 // the keyboard and a gamepad press the same buttons (controls_bindings.h).
 // The fire buttons (base attack, two skills) report their holds through
 // their own skill buttons to the player's input component.
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "camera/controls/button_event_handler.h"
 #include "camera/controls/hud_button.h"
@@ -16,6 +18,8 @@
 #include "ui/button.h"
 
 class StatePlayerManager;
+class UIChangeIconFromPlayerState;
+class UIChangeTextWithPlayerState;
 
 class ButtonManagerTPS : public KSBehaviour {
     ENG_TYPE(ButtonManagerTPS, KSBehaviour)
@@ -70,6 +74,9 @@ class ButtonManagerTPS : public KSBehaviour {
     void Jump();
     void Crouch();
     void Interact();
+    void RefreshStateWidgets();
     eng::Ref<StatePlayerManager> playerStates_;
+    std::vector<eng::Ref<UIChangeIconFromPlayerState>> stateIcons_;
+    std::vector<eng::Ref<UIChangeTextWithPlayerState>> stateCaptions_;
     bool padHeld_[3] = {};  // by skill slot
 };

@@ -3,14 +3,35 @@
 #include "player/player_tps.h"
 #include "player/state_controller_manager.h"
 #include "scene/object.h"
+#include "ui/ui_system.h"
 
 JoystickManagerTPS* JoystickManagerTPS::Instance(const eng::World& world) {
     return world.singletons().Get<JoystickManagerTPS>();
 }
 
+eng::Event<>& JoystickManagerTPS::OnDragJoystick() {
+    static eng::Event<> event;
+    return event;
+}
+
+void JoystickManagerTPS::ListenToDrags() {
+    if (_listeningToDrags || Instance(world()) != this) return;
+    eng::UiSystem* ui = world().Get<eng::UiSystem>();
+    if (!ui) return;
+    ui->onJoystickDrag.AddListener([](eng::Joystick&) { OnDragJoystick().Invoke(); }, this);
+    _listeningToDrags = true;
+}
+
+void JoystickManagerTPS::OnDestroy() {
+    if (eng::UiSystem* ui = _listeningToDrags ? world().Get<eng::UiSystem>() : nullptr)
+        ui->onJoystickDrag.RemoveListener(this);
+    KSBehaviour::OnDestroy();
+}
+
 void JoystickManagerTPS::Awake() {
     KSBehaviour::Awake();
     world().singletons().Claim(this);
+    ListenToDrags();
     if (eng::Joystick* j = fullscreenJoystick.get()) j->gameObject().SetActive(false);
     if (!swipeInput)
         if (eng::SwipeArea* a = cameraSwipeArea.get())
@@ -19,6 +40,7 @@ void JoystickManagerTPS::Awake() {
 }
 
 void JoystickManagerTPS::Start() {
+    ListenToDrags();
     LinkPlayer();
 }
 

@@ -8,6 +8,7 @@
 
 #include "camera/controls/swipe_input.h"
 #include "core/ks_behaviour.h"
+#include "events/event.h"
 #include "ui/joystick.h"
 #include "ui/swipe_area.h"
 
@@ -18,6 +19,8 @@ class JoystickManagerTPS : public KSBehaviour {
   public:
     // The first manager to wake; a later one warns and does not take over.
     static JoystickManagerTPS* Instance(const eng::World& world);
+    // Raised at the end of every drag a stick of the interface handles.
+    static eng::Event<>& OnDragJoystick();
 
     // The full-screen camera surface and the input the camera reads from it.
     eng::Ref<eng::SwipeArea> cameraSwipeArea;
@@ -38,6 +41,7 @@ class JoystickManagerTPS : public KSBehaviour {
     void Awake() override;
     void Start() override;
     void Update() override;
+    void OnDestroy() override;
 
     static void Reflect(eng::Fields<JoystickManagerTPS>& f) {
         f("cameraSwipeArea", &JoystickManagerTPS::cameraSwipeArea)("swipeInput",
@@ -49,4 +53,6 @@ class JoystickManagerTPS : public KSBehaviour {
   private:
     // Gives the stick to the player's controller machine when it has none.
     void LinkPlayer();
+    void ListenToDrags();
+    bool _listeningToDrags = false;
 };

@@ -1,0 +1,86 @@
+// TutorialManager: walks a new player through the controls in seven steps.
+// Each step shows one line and a hint (the move stick, the camera area, a
+// finger over the action or attack button) and ends the first time the
+// player does what it asks. The reached step is stored, so the tutorial
+// resumes where it stopped and never runs again once finished. It only
+// shows and listens: play goes on as if it were not there.
+#pragma once
+
+#include <array>
+#include <string_view>
+
+#include "core/ks_behaviour.h"
+#include "scene/ref_fields.h"
+#include "tween/tween.h"
+#include "ui/text.h"
+#include "ui/tuto_finger_click.h"
+
+class ArmorSuitHandler;
+
+class TutorialManager : public KSBehaviour {
+    ENG_TYPE(TutorialManager, KSBehaviour)
+  public:
+    static constexpr const char* TUTO_STEP = "TUTO_STEP";
+    // Finished once the stored step is this or more.
+    static constexpr int TOTAL_STEP_COUNT = 8;
+    static constexpr float kNextStepDelay = 1.f;
+    static constexpr float kBobHeight = 10.f;
+    static constexpr float kBobDuration = 1.f;
+
+    enum class Hint { Joystick, Camera, FingerJump, FingerJumpx2, FingerAttack };
+    struct Step {
+        std::string_view text;
+        Hint hint;
+    };
+    // Steps 1 to 7.
+    static const std::array<Step, 7>& Steps();
+
+    eng::Ref<TutoFingerClick> fingerPressJump;
+    eng::Ref<TutoFingerClick> fingerPressJumpx2;
+    eng::Ref<TutoFingerClick> fingerPressAttack;
+    eng::Ref<eng::Object> joystickGO;
+    eng::Ref<eng::Object> joystickGOCam;
+    eng::Ref<eng::Text> tTutorial;
+    // Shown and hidden with the line (a backing that keeps it readable); maybe none.
+    eng::Ref<eng::Object> linePanel;
+
+    // The step shown; 0 when none.
+    int currentStep() const { return _currentStep; }
+
+    // The stored step, kept within 1..TOTAL_STEP_COUNT (default 1).
+    int GetLastStep() const;
+    void SetStepCurrent();
+    bool CheckTutorialCompleted() const;
+    void StartStep();
+    void StepComplete();
+    void EndStep();
+
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+
+    static void Reflect(eng::Fields<TutorialManager>& f) {
+        f("fingerPressJump", &TutorialManager::fingerPressJump)(
+            "fingerPressJumpx2", &TutorialManager::fingerPressJumpx2)(
+            "fingerPressAttack", &TutorialManager::fingerPressAttack);
+        f("joystickGO", &TutorialManager::joystickGO)(
+            "joystickGOCam", &TutorialManager::joystickGOCam)("tTutorial",
+                                                              &TutorialManager::tTutorial);
+        f("linePanel", &TutorialManager::linePanel);
+    }
+
+  private:
+    void ShowHint(Hint hint);
+    void ShowLine(bool shown);
+    void ListenTo(int step);
+    void StopListening();
+    void StartBobbing();
+    void StopBobbing();
+    ArmorSuitHandler* Armor() const;
+
+    int _currentStep = 0;
+    eng::Ref<ArmorSuitHandler> _armorListened;
+    eng::Tween _bob;
+    float _labelBaseY = 0;
+    bool _bobbing = false;
+};
