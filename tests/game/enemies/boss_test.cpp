@@ -16,7 +16,7 @@
 namespace level_test {
 namespace {
 
-struct PartSpec {
+struct PartSetup {
     std::string name;
     bool spawner = false;
 };
@@ -40,8 +40,8 @@ class BossTest : public ::testing::Test, public LevelWorld {
     }
 
     // A part of `stage`: a kinematic box with health, lock-on and a waypoint.
-    eng::Object* Part(eng::Object& stage, const PartSpec& spec, float x) {
-        eng::Object* o = world.CreateObject(spec.name, &stage);
+    eng::Object* Part(eng::Object& stage, const PartSetup& setup, float x) {
+        eng::Object* o = world.CreateObject(setup.name, &stage);
         o->setLayer(CombatLayers::kEnemy);
         o->transform().setLocalPosition({x, 2, 0});
         o->AddComponent<eng::Rigidbody>()->setIsKinematic(true);
@@ -49,7 +49,7 @@ class BossTest : public ::testing::Test, public LevelWorld {
         o->AddComponent<EntityTargetableTPS>();
         o->AddComponent<DamageableBossPart>()->SetLifeMax(50);
         world.CreateObject("Waypoint", o)->AddComponent<WaypointIndicator>();
-        if (spec.spawner) {
+        if (setup.spawner) {
             o->AddComponent<eng::SphereCollider>()->setIsTrigger(true);
             auto* s = o->AddComponent<EnemySpawner>();
             s->_spawnDelay = kDelay;
@@ -57,13 +57,13 @@ class BossTest : public ::testing::Test, public LevelWorld {
             s->_startSpawnTriggerRadius = kSphere;
             s->_enemyTemplate = grunt;
         }
-        o->AddComponent<BossPart>()->isSpawner = spec.spawner;
+        o->AddComponent<BossPart>()->isSpawner = setup.spawner;
         return o;
     }
 
     // A boss at the origin: one stage per entry, `shootPoints` points and a
     // skill manager firing SimpleShot (none when `armed` is off).
-    BossEnemy* Boss(const std::vector<std::vector<PartSpec>>& stages, int shootPoints = 2,
+    BossEnemy* Boss(const std::vector<std::vector<PartSetup>>& stages, int shootPoints = 2,
                     bool armed = true) {
         auto t = world.CreateTemplate("Boss");
         auto* boss = t->AddComponent<BossEnemy>();
@@ -79,7 +79,7 @@ class BossTest : public ::testing::Test, public LevelWorld {
         float x = 0;
         for (size_t k = 0; k < stages.size(); ++k) {
             eng::Object* stage = world.CreateObject("Stage" + std::to_string(k), t.get());
-            for (const PartSpec& p : stages[k]) Part(*stage, p, x += 4);
+            for (const PartSetup& p : stages[k]) Part(*stage, p, x += 4);
             boss->steps[int(k)] = eng::RefOf(stage->AddComponent<BossStep>());
         }
         eng::Object* o = world.Instantiate(*t, &map->gameObject());
@@ -173,7 +173,7 @@ TEST_F(BossTest, StagesUnlockInOrderAndTheLastEndsTheFire) {
 TEST_F(BossTest, AStageWithNothingLeftWhenItBeginsEndsAtOnce) {
     const struct {
         const char* name;
-        std::vector<std::vector<PartSpec>> stages;
+        std::vector<std::vector<PartSetup>> stages;
         std::vector<const char*> brokenFirst;  // before stage 0's last part
         bool deadAtStageZerosEnd;
     } cases[] = {
