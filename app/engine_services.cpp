@@ -11,8 +11,12 @@
 #include "ui/ui_system.h"
 
 void InstallEngineServices(eng::World& world, bool headless) {
+    InstallEngineServices(world, headless, "");
+}
+
+void InstallEngineServices(eng::World& world, bool headless, const std::string& audioOut) {
     eng::PhysicsWorld::Install(world);
-    eng::AudioSystem::Install(world, {.headless = headless});
+    eng::AudioSystem::Install(world, {.headless = headless}, audioOut);
     eng::TweenSystem::Install(world);
     eng::RegisterCameraTypes(world.types());
     eng::CameraSystem::Install(world);

@@ -25,7 +25,7 @@ const char* UsageText() {
            "[--seed N]\n"
            "                 [--dev] [--script FILE] [--dump FILE] [--screenshot FILE] "
            "[--autoplay]\n"
-           "                 [--fullscreen] [--fixed-step] [--scene NAME]\n";
+           "                 [--fullscreen] [--fixed-step] [--scene NAME] [--audio-out FILE]\n";
 }
 
 std::optional<Options> ParseOptions(int argc, char** argv, std::string* error) {
@@ -77,6 +77,8 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string* error) {
             if (!value(o.dump)) return std::nullopt;
         } else if (a == "--screenshot") {
             if (!value(o.screenshot)) return std::nullopt;
+        } else if (a == "--audio-out") {
+            if (!value(o.audioOut)) return std::nullopt;
         } else if (a == "--scene") {
             if (!value(v)) return std::nullopt;
             if (!IsSceneName(v)) {

@@ -28,6 +28,13 @@ struct SceneLights {
     glm::vec3 pointColor[kMaxPoints];
 };
 
+// The sun's shadow map of the frame; texture 0 when there is none.
+struct ShadowInfo {
+    unsigned texture = 0;
+    glm::mat4 matrix{1};  // world to the map's clip space
+    float texel = 0;      // world size of one map texel
+};
+
 struct FrameContext {
     glm::mat4 view{1}, projection{1}, viewProj{1};
     glm::vec3 eye{0};
@@ -37,6 +44,7 @@ struct FrameContext {
     bool mirrored = false;
     RenderSettings settings;
     SceneLights lights;
+    ShadowInfo shadow;
     float time = 0;  // game time of the frame
     RenderStats* stats = nullptr;
 };

@@ -29,6 +29,10 @@ struct RenderSettings {
     glm::vec3 fogColor{0.72f, 0.81f, 0.90f};
     float fogStart = 40, fogEnd = 300;  // linear fog, metres from the camera
     float fogDensity = 0.01f;           // exponential fog
+
+    // Sun shadows, over a square this many metres from its centre ahead of the camera.
+    bool shadows = true;
+    float shadowDistance = 30;
 };
 
 }  // namespace eng

@@ -264,4 +264,21 @@ ShapeBitmap RasterizeIcon(std::string_view name) {
     return {};
 }
 
+ShapeBitmap RasterizeVignette() {
+    ShapeBitmap bm;
+    bm.width = bm.height = kShapeSize;
+    bm.rgba.assign(size_t(kShapeSize) * kShapeSize * 4, 255);
+    for (int y = 0; y < kShapeSize; ++y)
+        for (int x = 0; x < kShapeSize; ++x) {
+            // Distance to the border in a rounded square, 0 at the middle, 1 at the edge.
+            const float u = std::abs((float(x) + 0.5f) / kShapeSize * 2 - 1);
+            const float v = std::abs((float(y) + 0.5f) / kShapeSize * 2 - 1);
+            const float d = std::pow(std::pow(u, 4.f) + std::pow(v, 4.f), 0.25f);
+            const float t = std::clamp((d - 0.55f) / 0.45f, 0.f, 1.f);
+            bm.rgba[(size_t(y) * kShapeSize + size_t(x)) * 4 + 3] =
+                std::uint8_t(std::lround(t * t * 255));
+        }
+    return bm;
+}
+
 }  // namespace eng

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "camera/cam.h"
+#include "camera/camera.h"
 #include "camera/camera_swipe_area.h"
 #include "camera/orbit_angles.h"
 #include "motor/motor_math.h"
@@ -62,7 +63,23 @@ void PlayerCameraController::Update() {
     _eulerAngles.z += (0.f - _eulerAngles.z) * t;
 
     transform().setEulerAngles(_eulerAngles);
-    if (eng::FramingFollower* f = _transposer.get()) f->cameraDistance = _baseDistance;
+    eng::FramingFollower* f = _transposer.get();
+    if (!f) return;
+    eng::VirtualCamera* vcam = _vcam.get();
+    eng::Object* target = vcam ? vcam->follow.get() : nullptr;
+    if (!target) {
+        f->cameraDistance = _baseDistance;
+        return;
+    }
+    const eng::Transform& followed = target->transform();
+    const glm::vec3 framed = followed.position() + followed.rotation() * f->trackedObjectOffset;
+    // The follower's camera place is linear in the distance: its offset at 1.
+    const eng::Camera* cam = eng::Camera::main(world());
+    const float aspect = cam ? cam->aspect() : 1.f;
+    f->cameraDistance = 1;
+    const glm::vec3 outward =
+        f->DesiredPosition(framed, transform().rotation(), vcam->lens.fieldOfView, aspect) - framed;
+    f->cameraDistance = _clearance.Step(world(), target, framed, outward, _baseDistance, dt);
 }
 
 void PlayerCameraController::SetRotation(const glm::vec3& newAngle) {

@@ -2,12 +2,14 @@
 // camera. Swipes turn it; after a while without a touch, and only on foot, the
 // move stick's sideways push turns it too and the pitch drifts back to where
 // it started. It writes the rotation into its object and the distance into
-// the framing follower every frame; the follower places the camera.
+// the framing follower every frame (shortened while a wall is in the way);
+// the follower places the camera.
 #pragma once
 
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
+#include "camera/camera_clearance.h"
 #include "camera/camera_swipe_area.h"
 #include "camera/framing_follower.h"
 #include "camera/virtual_camera.h"
@@ -45,6 +47,11 @@ class PlayerCameraController : public KSBehaviour {
     void SetCamDistance(float desiredDist);
 
     float baseDistance() const { return _baseDistance; }
+    // The distance the camera keeps this frame: the base one, or less while
+    // something solid stands between the camera and the player.
+    float clearDistance() const {
+        return _clearance.distance() < 0 ? _baseDistance : _clearance.distance();
+    }
     // x pitch, y yaw, z roll (pitch and roll signed).
     const glm::vec3& eulerAngles() const { return _eulerAngles; }
     // x the target yaw, y the target pitch.
@@ -68,4 +75,5 @@ class PlayerCameraController : public KSBehaviour {
     float _baseDistance = 0;
     eng::Ref<eng::VirtualCamera> _vcam;
     eng::Ref<eng::FramingFollower> _transposer;
+    CameraClearance _clearance;
 };
