@@ -15,6 +15,7 @@ struct RenderStats {
     int triangles = 0;
     int meshInstances = 0;  // mesh renderers drawn (after culling)
     int particles = 0;
+    int shadowDrawCalls = 0;  // into the sun's shadow map, apart from drawCalls
 };
 
 // The lights the shaders get: the first enabled directional light and the

@@ -167,8 +167,7 @@ void ShadowPass::Render(const RenderScene& scene, GpuMeshCache& meshes, FrameCon
                                   reinterpret_cast<const void*>(base));
         glDrawElementsInstanced(GL_TRIANGLES, casters[i].mesh->indexCount, GL_UNSIGNED_INT, nullptr,
                                 GLsizei(j - i));
-        ctx.stats->drawCalls += 1;
-        ctx.stats->triangles += casters[i].mesh->indexCount / 3 * int(j - i);
+        ctx.stats->shadowDrawCalls += 1;
         i = j;
     }
     glBindVertexArray(0);

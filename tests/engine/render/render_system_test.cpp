@@ -190,6 +190,26 @@ TEST_F(RenderSystemTest, BoxesOfOneMeshBatchIntoOneDrawCall) {
     EXPECT_EQ(renderer->stats().drawCalls, empty + 2);
 }
 
+// A cube over a floor, the sun from the upper left: the floor beside the
+// cube on the sun's far side lies in its shadow, unless shadows are off.
+TEST_F(RenderSystemTest, TheSunCastsACubesShadowOnTheFloor) {
+    Box({0, 0, 0}, {0.8f, 0.8f, 0.8f, 1}, 0);
+    Box({0, -0.6f, 0}, {0.8f, 0.8f, 0.8f, 1}, 0)->transform().setLocalScale({12, 0.2f, 12});
+    // The sun travels along (1, -1, 0.5): from here back towards it the ray
+    // runs through the cube; the other spot sees the sun unhindered.
+    const glm::vec3 shaded{0.9f, -0.5f, 0.2f}, open{-1.5f, -0.5f, 0.2f};
+    auto luma = [](Rgb c) { return (299 * c.r + 587 * c.g + 114 * c.b) / 1000; };
+    Render();
+    EXPECT_GT(renderer->stats().shadowDrawCalls, 0);
+    EXPECT_LT(luma(At(shaded)) + 30, luma(At(open)));
+    RenderSettings off;
+    off.shadows = false;
+    world.Add(std::make_shared<RenderSettings>(off));
+    Render();
+    EXPECT_EQ(renderer->stats().shadowDrawCalls, 0);
+    EXPECT_NEAR(luma(At(shaded)), luma(At(open)), 8);
+}
+
 TEST_F(RenderSystemTest, OutOfViewRenderersAreCulled) {
     Box({0, 0, -20}, {1, 1, 1, 1});  // behind the camera
     Box({80, 0, 5}, {1, 1, 1, 1});   // far to the side
