@@ -174,5 +174,6 @@ nlohmann::json BuildStateDump(eng::World& world) {
     }
     d["targets"] = targets;
     d["hud"] = HudStateDump(world);
+    d["feel"] = FeelStateDump(world);
     return d;
 }

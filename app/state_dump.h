@@ -11,3 +11,5 @@ class World;
 nlohmann::json BuildStateDump(eng::World& world);
 // The "hud" section: what the HUD shows (tutorial, life, map progress ...).
 nlohmann::json HudStateDump(eng::World& world);
+// The "feel" section: the camera's clearance, the hit feedback on screen.
+nlohmann::json FeelStateDump(eng::World& world);

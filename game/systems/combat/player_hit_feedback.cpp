@@ -29,6 +29,7 @@ void PlayerHitFeedback::OnDestroy() {
 
 void PlayerHitFeedback::OnPlayerHit() {
     _hit = 1;
+    _hits += 1;
     if (CamTPS* c = cam()) c->CamShakeMini();
 }
 

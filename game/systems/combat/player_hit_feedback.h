@@ -31,6 +31,8 @@ class PlayerHitFeedback : public KSBehaviour {
     float edgeAlpha() const { return _alpha; }
     bool lowLife() const { return _lowLife; }
     int heartbeats() const { return _beats; }
+    // Hits on the player seen so far.
+    int hits() const { return _hits; }
 
     void OnPlayerHit();
 
@@ -47,4 +49,5 @@ class PlayerHitFeedback : public KSBehaviour {
     float _alpha = 0;
     bool _lowLife = false;
     int _beats = 0;
+    int _hits = 0;
 };
