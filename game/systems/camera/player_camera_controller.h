@@ -14,6 +14,7 @@
 #include "camera/framing_follower.h"
 #include "camera/virtual_camera.h"
 #include "core/ks_behaviour.h"
+#include "player/e_player_state.h"
 
 class PlayerCameraController : public KSBehaviour {
     ENG_TYPE(PlayerCameraController, KSBehaviour)
@@ -31,6 +32,14 @@ class PlayerCameraController : public KSBehaviour {
     float timeSinceSwipeAreaUntouched = 0;
     // Set to 5 on the first frame.
     float timeToEnableAutoRotation = 5;
+    // Framing by movement state, so that the hero reads at the same size in
+    // the air as on foot at the larger flight distances: the framed point
+    // moves this many metres ahead of the hero along the view (the camera
+    // keeps its distance from that point), and the hero sits this much lower on
+    // screen (viewport units), clear of the aim's brackets in the middle.
+    float hoverFramingPull = 0.5f;
+    float flightFramingPull = 2;
+    float flightFramingDrop = -0.08f;
     // The swipe surface (null: looked up each frame until found).
     eng::Ref<CameraSwipeArea> swipeArea;
 
@@ -63,10 +72,14 @@ class PlayerCameraController : public KSBehaviour {
                                                          &PlayerCameraController::inputFactor)(
             "resetTime", &PlayerCameraController::resetTime)("swipeArea",
                                                              &PlayerCameraController::swipeArea);
+        f("hoverFramingPull", &PlayerCameraController::hoverFramingPull)(
+            "flightFramingPull", &PlayerCameraController::flightFramingPull)(
+            "flightFramingDrop", &PlayerCameraController::flightFramingDrop);
     }
 
   private:
     bool PlayerOnFoot() const;
+    EPlayerState PlayerState() const;
     float StickSideways() const;
 
     glm::vec3 _eulerAngles{0};
@@ -76,4 +89,8 @@ class PlayerCameraController : public KSBehaviour {
     eng::Ref<eng::VirtualCamera> _vcam;
     eng::Ref<eng::FramingFollower> _transposer;
     CameraClearance _clearance;
+    // The follower's framing as the scene set it, and the state's share of it now.
+    glm::vec3 _sceneOffset{0};
+    float _sceneScreenY = 0.5f;
+    float _pull = 0, _drop = 0;
 };
