@@ -156,11 +156,18 @@ uniform vec3 uHorizon;
 uniform vec3 uBottom;
 uniform vec3 uSunDir;
 uniform vec3 uSunColor;
+uniform vec4 uGround;  // rgb, a: height; a negative red turns the endless ground off
 layout(location = 0) out vec4 fragColor;
 void main() {
     vec4 far = uInvViewProj * vec4(vNdc, 1.0, 1.0);
     vec3 dir = normalize(far.xyz / far.w - uCameraPos);
     vec3 c = dir.y >= 0.0 ? mix(uHorizon, uTop, pow(dir.y, 0.6)) : mix(uHorizon, uBottom, pow(-dir.y, 0.4));
+    if (dir.y < 0.0 && uGround.r >= 0.0 && uCameraPos.y > uGround.a) {
+        // Where the view ray meets the ground plane, seen through the fog.
+        float d = (uCameraPos.y - uGround.a) / -dir.y;
+        float f = uFog.w > 0.5 ? FogFactor(d) : 0.0;
+        c = mix(uFogColor, uGround.rgb, f);
+    }
     float sun = max(dot(dir, uSunDir), 0.0);
     c += uSunColor * (pow(sun, 800.0) * 1.2 + pow(sun, 10.0) * 0.12);
     fragColor = vec4(c, 1.0);
