@@ -4,6 +4,7 @@
 #include "camera/camera_system.h"
 #include "camera/camera_types.h"
 #include "physics/physics_world.h"
+#include "render/render_settings.h"
 #include "render/render_types.h"
 #include "scene/world.h"
 #include "spline/spline_types.h"
@@ -24,4 +25,10 @@ void InstallEngineServices(eng::World& world, bool headless, const std::string& 
     eng::RegisterSplineTypes(world.types());
     // Renderer components exist headless too (they only draw with a window).
     eng::RegisterRenderTypes(world.types());
+    // The game's look: the maps sit on endless ground that fades into the fog.
+    if (!world.Get<eng::RenderSettings>()) {
+        auto look = std::make_shared<eng::RenderSettings>();
+        look->endlessGround = true;
+        world.Add(look);
+    }
 }

@@ -22,7 +22,7 @@ struct RenderSettings {
     glm::vec3 skyBottom{0.42f, 0.44f, 0.48f};
     // Below the horizon the sky draws endless ground at `groundHeight`, fading
     // into the fog with distance, so a map's own ground has no visible edge.
-    bool endlessGround = true;
+    bool endlessGround = false;
     glm::vec3 groundColor{0.42f, 0.50f, 0.38f};
     float groundHeight = 0;
 

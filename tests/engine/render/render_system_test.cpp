@@ -210,6 +210,30 @@ TEST_F(RenderSystemTest, TheSunCastsACubesShadowOnTheFloor) {
     EXPECT_NEAR(luma(At(shaded)), luma(At(open)), 8);
 }
 
+// With endless ground the sky's lower half is ground: its own colour near
+// the camera, the fog's towards the horizon; without it, the sky gradient.
+TEST_F(RenderSystemTest, EndlessGroundFillsBelowTheHorizonAndFadesIntoTheFog) {
+    RenderSettings look;
+    look.endlessGround = true;
+    look.groundColor = {0.7f, 0.1f, 0.1f};
+    look.groundHeight = -1;
+    auto& settings = world.Add(std::make_shared<RenderSettings>(look));
+    Render();
+    const Rgb near = At(glm::ivec2(kW / 2, 2));
+    EXPECT_NEAR(near.r, 178, 6);
+    EXPECT_NEAR(near.g, 26, 6);
+    // Just under the horizon (the view looks down at 16.7 degrees: the
+    // horizon is above the middle), kilometres away: the fog's colour.
+    const glm::ivec2 far = ToPixel(glm::vec3(0, -1, 5000));
+    const Rgb fogged = At(glm::ivec2(kW / 2, far.y - 1));
+    EXPECT_NEAR(fogged.r, int(255 * look.fogColor.r), 6);
+    EXPECT_NEAR(fogged.b, int(255 * look.fogColor.b), 6);
+    settings.endlessGround = false;
+    Render();
+    const Rgb sky = At(glm::ivec2(kW / 2, 2));
+    EXPECT_LT(sky.r, near.r - 40) << "the plain gradient again";
+}
+
 TEST_F(RenderSystemTest, OutOfViewRenderersAreCulled) {
     Box({0, 0, -20}, {1, 1, 1, 1});  // behind the camera
     Box({80, 0, 5}, {1, 1, 1, 1});   // far to the side
