@@ -129,8 +129,45 @@ struct IconEntry {
     bool (*inside)(glm::vec2);
 };
 
-const std::array<IconEntry, 18>& Icons() {
-    static const std::array<IconEntry, 18> icons = {{
+// An eight-pointed blast around a hot core: an explosive charge.
+bool Burst(glm::vec2 p) {
+    std::array<glm::vec2, 16> v;
+    for (int i = 0; i < 16; ++i) {
+        float a = kPi / 2 + float(i) * kPi / 8;
+        float r = (i % 2 == 0) ? 0.48f : 0.26f;
+        v[size_t(i)] = glm::vec2(0.5f) + r * glm::vec2(std::cos(a), std::sin(a));
+    }
+    return InPolygon(p, v) && !InRing(p, {0.5f, 0.5f}, 0.1f, 0.16f);
+}
+
+// A nucleus and two crossed orbits.
+bool Atom(glm::vec2 p) {
+    auto orbit = [&](float turn) {
+        glm::vec2 d = p - glm::vec2(0.5f);
+        glm::vec2 q(d.x * std::cos(turn) + d.y * std::sin(turn),
+                    -d.x * std::sin(turn) + d.y * std::cos(turn));
+        float e = std::sqrt((q.x * q.x) / (0.46f * 0.46f) + (q.y * q.y) / (0.17f * 0.17f));
+        return e >= 0.78f && e <= 1.0f;
+    };
+    return InCircle(p, {0.5f, 0.5f}, 0.1f) || orbit(kPi / 4) || orbit(-kPi / 4);
+}
+
+// A beam leaving an emitter.
+bool Beam(glm::vec2 p) {
+    return InCircle(p, {0.2f, 0.5f}, 0.14f) || InBox(p, {0.2f, 0.44f}, {0.92f, 0.56f}) ||
+           InCapsule(p, {0.36f, 0.68f}, {0.88f, 0.68f}, 0.025f) ||
+           InCapsule(p, {0.36f, 0.32f}, {0.88f, 0.32f}, 0.025f);
+}
+
+// A gun on a squat base.
+bool Turret(glm::vec2 p) {
+    return InRoundedBox(p, {0.16f, 0.1f}, {0.84f, 0.3f}, 0.05f) ||
+           (p.y >= 0.3f && InCircle(p, {0.5f, 0.3f}, 0.24f)) ||
+           InCapsule(p, {0.5f, 0.42f}, {0.86f, 0.78f}, 0.07f);
+}
+
+const std::array<IconEntry, 22>& Icons() {
+    static const std::array<IconEntry, 22> icons = {{
         {"arrow_up", ArrowUp},
         {"arrow_down",
          [](glm::vec2 p) {
@@ -196,6 +233,10 @@ const std::array<IconEntry, 18>& Icons() {
                     InTriangle(p, {0.3f, 0.36f}, {0.46f, 0.36f}, {0.38f, 0.1f}) ||
                     InTriangle(p, {0.54f, 0.36f}, {0.7f, 0.36f}, {0.62f, 0.1f});
          }},
+        {"burst", Burst},
+        {"atom", Atom},
+        {"beam", Beam},
+        {"turret", Turret},
     }};
     return icons;
 }

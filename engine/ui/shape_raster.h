@@ -38,7 +38,8 @@ ShapeBitmap RasterizeRoundedRect();
 ShapeBitmap RasterizeVignette();
 
 // arrow_up, arrow_down, cross, check, lock, star, bolt, shield, target, nut,
-// plus, pause, gear, back, comet, rocket, finger, hover. Empty for any other name.
+// plus, pause, gear, back, comet, rocket, finger, hover, burst, atom, beam,
+// turret. Empty for any other name.
 bool IsIconName(std::string_view name);
 ShapeBitmap RasterizeIcon(std::string_view name);
 
