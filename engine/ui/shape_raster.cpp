@@ -315,7 +315,7 @@ ShapeBitmap RasterizeVignette() {
             const float u = std::abs((float(x) + 0.5f) / kShapeSize * 2 - 1);
             const float v = std::abs((float(y) + 0.5f) / kShapeSize * 2 - 1);
             const float d = std::pow(std::pow(u, 4.f) + std::pow(v, 4.f), 0.25f);
-            const float t = std::clamp((d - 0.55f) / 0.45f, 0.f, 1.f);
+            const float t = std::clamp((d - 0.6f) / 0.4f, 0.f, 1.f);
             bm.rgba[(size_t(y) * kShapeSize + size_t(x)) * 4 + 3] =
                 std::uint8_t(std::lround(t * t * 255));
         }

@@ -15,7 +15,7 @@ class PlayerHitFeedback : public KSBehaviour {
     ENG_TYPE(PlayerHitFeedback, KSBehaviour)
   public:
     static constexpr float kHitFade = 0.45f;    // seconds for a hit's red edge to go
-    static constexpr float kHitAlpha = 0.65f;   // the edge's opacity at the hit
+    static constexpr float kHitAlpha = 0.5f;    // the edge's opacity at the hit
     static constexpr float kLowLife = 0.25f;    // share of life below which the warning runs
     static constexpr float kBeatPeriod = 0.9f;  // seconds between heartbeats
     static constexpr float kPulseAlpha = 0.4f;  // the warning edge's opacity at its peak
