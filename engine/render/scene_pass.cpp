@@ -50,8 +50,11 @@ void SetFogUniforms(GlProgram& program, const RenderSettings& s) {
 }
 
 ScenePass::ScenePass() {
-    program_.Build("mesh", shaders::kMeshVertex,
-                   std::string(shaders::kFog) + shaders::kMeshFragment);
+    // Appended, not added: GCC 12 misreads the bounds of a temporary here
+    // (-Warray-bounds on a long literal).
+    std::string fragment(shaders::kFog);
+    fragment.append(shaders::kMeshFragment);
+    program_.Build("mesh", shaders::kMeshVertex, fragment);
     glGenBuffers(1, &instances_);
 }
 
