@@ -36,6 +36,7 @@ const char* UsageText() {
            "  --fullscreen       a full-screen window\n"
            "  --fixed-step       in a window too, every frame advances 1/60 s\n"
            "  --scene NAME       start in content/Scenes/NAME.json instead of Game\n"
+           "  --audio-out FILE   write the game's mixed sound to FILE (WAV, 48 kHz), headless too\n"
            "  --check-content    load every scene, map, template and asset; report each error\n"
            "  --help             this list\n"
            "  --version          the version the settings panel shows\n";
@@ -98,6 +99,8 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string* error) {
             if (!value(o.dump)) return std::nullopt;
         } else if (a == "--screenshot") {
             if (!value(o.screenshot)) return std::nullopt;
+        } else if (a == "--audio-out") {
+            if (!value(o.audioOut)) return std::nullopt;
         } else if (a == "--scene") {
             if (!value(v)) return std::nullopt;
             if (!IsSceneName(v)) {

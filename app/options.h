@@ -15,6 +15,7 @@ struct Options {
     std::string script;
     std::string dump;
     std::string screenshot;
+    std::string audioOut;        // the mixed sound as a WAV file
     std::string scene = "Game";  // a scene of content/Scenes, by name
     bool autoplay = false;
     bool fullscreen = false;

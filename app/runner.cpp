@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "audio/audio_system.h"
 #include "autoplay/autoplay_bot.h"
 #include "core/ks_bootstrapper.h"
 #include "core/script_controls.h"
@@ -88,7 +89,11 @@ bool GameRunner::Start(std::string* error) {
         installFrontEnd(*world_);
     else
         world_->Add<eng::Haptics>(std::make_shared<eng::NullHaptics>());
-    InstallEngineServices(*world_, options_.headless);
+    InstallEngineServices(*world_, options_.headless, options_.audioOut);
+    if (auto* audio = world_->Get<eng::AudioSystem>(); audio && !audio->outputError().empty()) {
+        *error = audio->outputError();
+        return false;
+    }
     InstallScriptedServices(*world_, script_ ? &*script_ : nullptr, options_.headless);
     RegisterGameTypes(world_->types());
     world_->AddBootHook([](eng::World& w) { KSBootstrapper::ExecuteKSManager(w); });

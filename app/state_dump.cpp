@@ -189,5 +189,6 @@ nlohmann::json BuildStateDump(eng::World& world) {
     d["conversation"] = ConversationDump(world);
     d["questOffer"] = QuestOfferDump(world);
     d["store"] = StoreStateDump(world);
+    d["feel"] = FeelStateDump(world);
     return d;
 }

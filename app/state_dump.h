@@ -17,3 +17,6 @@ void AddAdsDump(eng::World& world, nlohmann::json& dump);
 
 // "store": what has not reached the store file yet (state_dump_store.cpp).
 nlohmann::json StoreStateDump(eng::World& world);
+
+// The "feel" section: the camera's clearance, the hit feedback on screen.
+nlohmann::json FeelStateDump(eng::World& world);

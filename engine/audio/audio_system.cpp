@@ -5,6 +5,8 @@
 
 #include "audio/audio_listener.h"
 #include "audio/audio_source.h"
+#include "audio/null_output.h"
+#include "audio/wav_file_output.h"
 #include "resources/resources.h"
 #include "scene/object.h"
 
@@ -23,13 +25,28 @@ AudioSystem::AudioSystem(World& world, AudioOptions options)
     mixer_.setRenderClips(!output_->silent() || options.renderSilentClips);
 }
 
+AudioSystem::AudioSystem(World& world, AudioOptions options, const std::string& audioOut)
+    : world_(world) {
+    if (audioOut.empty()) {
+        output_ = OpenAudioOutput(mixer_, world.log(), options.headless);
+    } else {
+        output_ = WavFileOutput::Open(mixer_, audioOut, outputError_);
+        if (!output_) output_ = std::make_unique<NullOutput>(mixer_);
+    }
+    RegisterAudioTypes(world.types());
+}
+
 AudioSystem::~AudioSystem() {
     output_.reset();  // no callback may run into a half-destroyed mixer
 }
 
 AudioSystem& AudioSystem::Install(World& world, AudioOptions options) {
+    return Install(world, options, "");
+}
+
+AudioSystem& AudioSystem::Install(World& world, AudioOptions options, const std::string& audioOut) {
     if (auto* s = world.Get<AudioSystem>()) return *s;
-    auto& sys = world.Add(std::make_shared<AudioSystem>(world, options));
+    auto& sys = world.Add(std::make_shared<AudioSystem>(world, options, audioOut));
     world.AddSystem(SystemKind::Audio, &sys);
     return sys;
 }

@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "audio/audio_output.h"
@@ -31,6 +32,9 @@ void RegisterAudioTypes(TypeRegistry& types);
 class AudioSystem : public System, public std::enable_shared_from_this<AudioSystem> {
   public:
     AudioSystem(World& world, AudioOptions options = {});
+    // The mix goes to the WAV file `audioOut` instead of a sound card
+    // (headless too); see outputError().
+    AudioSystem(World& world, AudioOptions options, const std::string& audioOut);
     ~AudioSystem() override;
     AudioSystem(const AudioSystem&) = delete;
     AudioSystem& operator=(const AudioSystem&) = delete;
@@ -38,10 +42,15 @@ class AudioSystem : public System, public std::enable_shared_from_this<AudioSyst
     // The world's audio service, created on first use (see System); `options`
     // count only then.
     static AudioSystem& Install(World& world, AudioOptions options = {});
+    // With the mix written to `audioOut` when that is not empty.
+    static AudioSystem& Install(World& world, AudioOptions options, const std::string& audioOut);
 
     Mixer& mixer() { return mixer_; }
     AudioOutput& output() { return *output_; }
     bool silent() const { return output_->silent(); }
+    // Why the audio file asked for could not be made (the
+    // null output plays instead); empty when it was, or none was asked for.
+    const std::string& outputError() const { return outputError_; }
     // The clips of content/Sounds/Effects and content/Sounds/Musics, loaded
     // through the World's resources at the first call.
     ClipBank& clips();
@@ -58,6 +67,7 @@ class AudioSystem : public System, public std::enable_shared_from_this<AudioSyst
   private:
     World& world_;
     Mixer mixer_;
+    std::string outputError_;
     std::unique_ptr<AudioOutput> output_;  // after the mixer: the device stops first
     std::optional<ClipBank> clips_;
     std::vector<AudioSource*> sources_;  // those with voices

@@ -15,6 +15,7 @@ struct RenderStats {
     int triangles = 0;
     int meshInstances = 0;  // mesh renderers drawn (after culling)
     int particles = 0;
+    int shadowDrawCalls = 0;  // into the sun's shadow map, apart from drawCalls
 };
 
 // The lights the shaders get: the first enabled directional light and the
@@ -28,6 +29,13 @@ struct SceneLights {
     glm::vec3 pointColor[kMaxPoints];
 };
 
+// The sun's shadow map of the frame; texture 0 when there is none.
+struct ShadowInfo {
+    unsigned texture = 0;
+    glm::mat4 matrix{1};  // world to the map's clip space
+    float texel = 0;      // world size of one map texel
+};
+
 struct FrameContext {
     glm::mat4 view{1}, projection{1}, viewProj{1};
     glm::vec3 eye{0};
@@ -37,6 +45,7 @@ struct FrameContext {
     bool mirrored = false;
     RenderSettings settings;
     SceneLights lights;
+    ShadowInfo shadow;
     float time = 0;  // game time of the frame
     RenderStats* stats = nullptr;
 };

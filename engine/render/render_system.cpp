@@ -13,6 +13,7 @@
 #include "render/overlay_pass.h"
 #include "render/render_scene.h"
 #include "render/scene_pass.h"
+#include "render/shadow_pass.h"
 #include "render/sky_pass.h"
 #include "scene/object.h"
 
@@ -58,6 +59,7 @@ RenderSystem::RenderSystem() {
     effects_ = std::make_unique<EffectsPass>();
     outlines_ = std::make_unique<OutlinePass>();
     overlay_ = std::make_unique<OverlayPass>();
+    shadows_ = std::make_unique<ShadowPass>();
     GLint fbo = 0;
     glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &fbo);
     GLint bits = 0;
@@ -117,6 +119,7 @@ void RenderSystem::Render(World& world, const RenderView& view) {
     depthValid_ = false;
     if (scene) {
         scene_->Prepare(*scene, ctx);
+        shadows_->Render(*scene, scene_->meshes(), ctx);
         if (view.wantsDepthTexture) RenderDepthTexture(ctx);
     }
     sky_->Draw(ctx);

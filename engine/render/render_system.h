@@ -1,5 +1,5 @@
 // RenderSystem: draws a World with OpenGL 3.3 core (GLES 3 shaders) into the
-// current framebuffer: sky, opaque meshes (instanced by mesh), transparent
+// current framebuffer: the sun's shadow map, sky, opaque meshes (instanced by mesh), transparent
 // meshes back to front, particles, trails, outlines, then the 2D overlay
 // (world.Get<DrawList2D>()). Needs a current GL context from construction to
 // destruction: add it to the World while the window lives, and
@@ -22,6 +22,7 @@ class SkyPass;
 class EffectsPass;
 class OutlinePass;
 class OverlayPass;
+class ShadowPass;
 
 // A camera for one frame: left-handed view (+Z forward) and a GL projection.
 struct RenderView {
@@ -67,6 +68,7 @@ class RenderSystem : public System {
     std::unique_ptr<EffectsPass> effects_;
     std::unique_ptr<OutlinePass> outlines_;
     std::unique_ptr<OverlayPass> overlay_;
+    std::unique_ptr<ShadowPass> shadows_;
     unsigned depthFbo_ = 0, depthTex_ = 0;
     int depthW_ = 0, depthH_ = 0;
     bool depthValid_ = false;

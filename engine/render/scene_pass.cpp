@@ -50,8 +50,11 @@ void SetFogUniforms(GlProgram& program, const RenderSettings& s) {
 }
 
 ScenePass::ScenePass() {
-    program_.Build("mesh", shaders::kMeshVertex,
-                   std::string(shaders::kFog) + shaders::kMeshFragment);
+    // Appended, not added: GCC 12 misreads the bounds of a temporary here
+    // (-Warray-bounds on a long literal).
+    std::string fragment(shaders::kFog);
+    fragment.append(shaders::kMeshFragment);
+    program_.Build("mesh", shaders::kMeshVertex, fragment);
     glGenBuffers(1, &instances_);
 }
 
@@ -142,6 +145,13 @@ void ScenePass::Draw(FrameContext& ctx, const std::vector<Batch>& batches) {
     glUniform3fv(program_.Location("uPointColor"), SceneLights::kMaxPoints,
                  &ctx.lights.pointColor[0].x);
     SetFogUniforms(program_, ctx.settings);
+    // Unit 1 holds the shadow map; unit 0 stays the overlay's.
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, ctx.shadow.texture);
+    glActiveTexture(GL_TEXTURE0);
+    program_.Set("uShadowMap", 1);
+    program_.Set("uShadowMatrix", ctx.shadow.matrix);
+    program_.Set("uShadow", glm::vec2(ctx.shadow.texture ? 1.f : 0.f, ctx.shadow.texel));
     glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);
     for (const Batch& b : batches) {

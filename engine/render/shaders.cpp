@@ -74,6 +74,9 @@ uniform vec3 uAmbientGround;
 uniform int uPointCount;
 uniform vec4 uPointPos[8];
 uniform vec3 uPointColor[8];
+uniform highp sampler2DShadow uShadowMap;
+uniform mat4 uShadowMatrix;
+uniform vec2 uShadow;  // x: 1 with a map, y: world size of one of its texels
 layout(location = 0) out vec4 fragColor;
 
 const float kShininess = 40.0;
@@ -90,6 +93,22 @@ float PatternMask(float kind, vec2 uv) {
     return step(fract(uv.y), 0.5);
 }
 
+// 1 in the sun, 0 in full shadow: nine filtered taps soften the edge, and
+// the map fades out towards the border of its box.
+float SunLight(vec3 p, vec3 n) {
+    if (uShadow.x < 0.5) return 1.0;
+    vec4 c = uShadowMatrix * vec4(p + n * uShadow.y * 1.5, 1.0);
+    vec3 s = c.xyz * 0.5 + 0.5;
+    if (s.x <= 0.0 || s.x >= 1.0 || s.y <= 0.0 || s.y >= 1.0 || s.z >= 1.0) return 1.0;
+    float texel = 1.0 / float(textureSize(uShadowMap, 0).x);
+    float sum = 0.0;
+    for (int y = -1; y <= 1; ++y)
+        for (int x = -1; x <= 1; ++x)
+            sum += texture(uShadowMap, vec3(s.xy + vec2(float(x), float(y)) * texel * 1.5, s.z));
+    vec2 e = abs(s.xy * 2.0 - 1.0);
+    return mix(sum / 9.0, 1.0, smoothstep(0.85, 1.0, max(e.x, e.y)));
+}
+
 void main() {
     vec3 color = mix(vColor.rgb, vPattern.rgb, PatternMask(vPattern.a, vUv));
     if (vEmission.a < 0.5) {
@@ -99,8 +118,9 @@ void main() {
         vec3 specular = vec3(0.0);
         vec3 l = -uLightDir;
         float ndl = max(dot(n, l), 0.0);
-        diffuse += uLightColor * ndl;
-        if (ndl > 0.0) specular += uLightColor * pow(max(dot(n, normalize(l + v)), 0.0), kShininess);
+        vec3 sun = ndl > 0.0 ? uLightColor * SunLight(vWorldPos, n) : vec3(0.0);
+        diffuse += sun * ndl;
+        if (ndl > 0.0) specular += sun * pow(max(dot(n, normalize(l + v)), 0.0), kShininess);
         for (int i = 0; i < 8; ++i) {
             if (i >= uPointCount) break;
             vec3 d = uPointPos[i].xyz - vWorldPos;
@@ -122,6 +142,22 @@ void main() {
 }
 )";
 
+const char* const kShadowVertex = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 4) in vec4 iModel0;
+layout(location = 5) in vec4 iModel1;
+layout(location = 6) in vec4 iModel2;
+layout(location = 7) in vec4 iModel3;
+uniform mat4 uLight;
+void main() {
+    gl_Position = uLight * (mat4(iModel0, iModel1, iModel2, iModel3) * vec4(aPosition, 1.0));
+}
+)";
+
+const char* const kShadowFragment = R"(
+void main() {}
+)";
+
 const char* const kSkyVertex = R"(
 out vec2 vNdc;
 void main() {
@@ -140,11 +176,18 @@ uniform vec3 uHorizon;
 uniform vec3 uBottom;
 uniform vec3 uSunDir;
 uniform vec3 uSunColor;
+uniform vec4 uGround;  // rgb, a: height; a negative red turns the endless ground off
 layout(location = 0) out vec4 fragColor;
 void main() {
     vec4 far = uInvViewProj * vec4(vNdc, 1.0, 1.0);
     vec3 dir = normalize(far.xyz / far.w - uCameraPos);
     vec3 c = dir.y >= 0.0 ? mix(uHorizon, uTop, pow(dir.y, 0.6)) : mix(uHorizon, uBottom, pow(-dir.y, 0.4));
+    if (dir.y < 0.0 && uGround.r >= 0.0 && uCameraPos.y > uGround.a) {
+        // Where the view ray meets the ground plane, seen through the fog.
+        float d = (uCameraPos.y - uGround.a) / -dir.y;
+        float f = uFog.w > 0.5 ? FogFactor(d) : 0.0;
+        c = mix(uFogColor, uGround.rgb, f);
+    }
     float sun = max(dot(dir, uSunDir), 0.0);
     c += uSunColor * (pow(sun, 800.0) * 1.2 + pow(sun, 10.0) * 0.12);
     fragColor = vec4(c, 1.0);

@@ -15,6 +15,9 @@ extern const char* const kFog;
 // emission + unlit flag as instance attributes 4..9).
 extern const char* const kMeshVertex;
 extern const char* const kMeshFragment;
+// Depth only, for the sun's shadow map (instance model matrix at 4..7).
+extern const char* const kShadowVertex;
+extern const char* const kShadowFragment;
 // The sky gradient from a full-screen triangle.
 extern const char* const kSkyVertex;
 extern const char* const kSkyFragment;

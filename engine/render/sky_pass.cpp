@@ -1,14 +1,19 @@
 #include "render/sky_pass.h"
 
+#include <string>
+
 #include <glm/geometric.hpp>
 #include <glm/matrix.hpp>
 
+#include "render/scene_pass.h"
 #include "render/shaders.h"
 
 namespace eng {
 
 SkyPass::SkyPass() {
-    program_.Build("sky", shaders::kSkyVertex, shaders::kSkyFragment);
+    std::string fragment = shaders::kFog;
+    fragment += shaders::kSkyFragment;
+    program_.Build("sky", shaders::kSkyVertex, fragment);
     glGenVertexArrays(1, &vao_);
 }
 
@@ -31,6 +36,9 @@ void SkyPass::Draw(FrameContext& ctx) {
     program_.Set("uBottom", s.skyBottom);
     program_.Set("uSunDir", -glm::normalize(ctx.lights.sunDirection));
     program_.Set("uSunColor", ctx.lights.sunColor);
+    program_.Set("uGround", s.endlessGround ? glm::vec4(s.groundColor, s.groundHeight)
+                                            : glm::vec4(-1, 0, 0, 0));
+    SetFogUniforms(program_, s);
     glBindVertexArray(vao_);
     glDrawArrays(GL_TRIANGLES, 0, 3);
     glBindVertexArray(0);

@@ -130,6 +130,43 @@ bool Target(glm::vec2 p) {
     return InRing(p, c, 0.37f, 0.47f) || InRing(p, c, 0.18f, 0.27f) || InCircle(p, c, 0.08f);
 }
 
+// An eight-pointed blast around a hot core: an explosive charge.
+bool Burst(glm::vec2 p) {
+    std::array<glm::vec2, 16> v;
+    for (int i = 0; i < 16; ++i) {
+        float a = kPi / 2 + float(i) * kPi / 8;
+        float r = (i % 2 == 0) ? 0.48f : 0.26f;
+        v[size_t(i)] = glm::vec2(0.5f) + r * glm::vec2(std::cos(a), std::sin(a));
+    }
+    return InPolygon(p, v) && !InRing(p, {0.5f, 0.5f}, 0.1f, 0.16f);
+}
+
+// A nucleus and two crossed orbits.
+bool Atom(glm::vec2 p) {
+    auto orbit = [&](float turn) {
+        glm::vec2 d = p - glm::vec2(0.5f);
+        glm::vec2 q(d.x * std::cos(turn) + d.y * std::sin(turn),
+                    -d.x * std::sin(turn) + d.y * std::cos(turn));
+        float e = std::sqrt((q.x * q.x) / (0.46f * 0.46f) + (q.y * q.y) / (0.17f * 0.17f));
+        return e >= 0.78f && e <= 1.0f;
+    };
+    return InCircle(p, {0.5f, 0.5f}, 0.1f) || orbit(kPi / 4) || orbit(-kPi / 4);
+}
+
+// A beam leaving an emitter.
+bool Beam(glm::vec2 p) {
+    return InCircle(p, {0.2f, 0.5f}, 0.14f) || InBox(p, {0.2f, 0.44f}, {0.92f, 0.56f}) ||
+           InCapsule(p, {0.36f, 0.68f}, {0.88f, 0.68f}, 0.025f) ||
+           InCapsule(p, {0.36f, 0.32f}, {0.88f, 0.32f}, 0.025f);
+}
+
+// A gun on a squat base.
+bool Turret(glm::vec2 p) {
+    return InRoundedBox(p, {0.16f, 0.1f}, {0.84f, 0.3f}, 0.05f) ||
+           (p.y >= 0.3f && InCircle(p, {0.5f, 0.3f}, 0.24f)) ||
+           InCapsule(p, {0.5f, 0.42f}, {0.86f, 0.78f}, 0.07f);
+}
+
 bool ArrowDown(glm::vec2 p) {
     return ArrowUp({p.x, 1 - p.y});
 }
@@ -219,26 +256,19 @@ struct IconEntry {
     ShapeBitmap (*raster)();
 };
 
-const std::array<IconEntry, 18>& Icons() {
-    static const std::array<IconEntry, 18> icons = {{
-        {"arrow_up", IconRaster<ArrowUp>},
-        {"arrow_down", IconRaster<ArrowDown>},
-        {"cross", IconRaster<Cross>},
-        {"check", IconRaster<Check>},
-        {"lock", IconRaster<Lock>},
-        {"star", IconRaster<Star>},
-        {"bolt", IconRaster<Bolt>},
-        {"shield", IconRaster<Shield>},
-        {"target", IconRaster<Target>},
-        {"nut", IconRaster<Nut>},
-        {"plus", IconRaster<Plus>},
-        {"pause", IconRaster<Pause>},
-        {"gear", IconRaster<Gear>},
-        {"back", IconRaster<Back>},
-        {"comet", IconRaster<Comet>},
-        {"rocket", IconRaster<Rocket>},
-        {"finger", IconRaster<Finger>},
-        {"hover", IconRaster<Hover>},
+const std::array<IconEntry, 22>& Icons() {
+    static const std::array<IconEntry, 22> icons = {{
+        {"arrow_up", IconRaster<ArrowUp>}, {"arrow_down", IconRaster<ArrowDown>},
+        {"cross", IconRaster<Cross>},      {"check", IconRaster<Check>},
+        {"lock", IconRaster<Lock>},        {"star", IconRaster<Star>},
+        {"bolt", IconRaster<Bolt>},        {"shield", IconRaster<Shield>},
+        {"target", IconRaster<Target>},    {"nut", IconRaster<Nut>},
+        {"plus", IconRaster<Plus>},        {"pause", IconRaster<Pause>},
+        {"gear", IconRaster<Gear>},        {"back", IconRaster<Back>},
+        {"comet", IconRaster<Comet>},      {"rocket", IconRaster<Rocket>},
+        {"finger", IconRaster<Finger>},    {"hover", IconRaster<Hover>},
+        {"burst", IconRaster<Burst>},      {"atom", IconRaster<Atom>},
+        {"beam", IconRaster<Beam>},        {"turret", IconRaster<Turret>},
     }};
     return icons;
 }
@@ -287,6 +317,23 @@ ShapeBitmap RasterizeIcon(std::string_view name) {
     for (auto& e : Icons())
         if (name == e.name) return e.raster();
     return {};
+}
+
+ShapeBitmap RasterizeVignette() {
+    ShapeBitmap bm;
+    bm.width = bm.height = kShapeSize;
+    bm.rgba.assign(size_t(kShapeSize) * kShapeSize * 4, 255);
+    for (int y = 0; y < kShapeSize; ++y)
+        for (int x = 0; x < kShapeSize; ++x) {
+            // Distance to the border in a rounded square, 0 at the middle, 1 at the edge.
+            const float u = std::abs((float(x) + 0.5f) / kShapeSize * 2 - 1);
+            const float v = std::abs((float(y) + 0.5f) / kShapeSize * 2 - 1);
+            const float d = std::pow(std::pow(u, 4.f) + std::pow(v, 4.f), 0.25f);
+            const float t = std::clamp((d - 0.6f) / 0.4f, 0.f, 1.f);
+            bm.rgba[(size_t(y) * kShapeSize + size_t(x)) * 4 + 3] =
+                std::uint8_t(std::lround(t * t * 255));
+        }
+    return bm;
 }
 
 }  // namespace eng

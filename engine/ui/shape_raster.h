@@ -34,9 +34,13 @@ ShapeBitmap RasterizeCircle();
 ShapeBitmap RasterizeRing(float thickness);
 ShapeBitmap RasterizeTriangle();  // pointing up
 ShapeBitmap RasterizeRoundedRect();
+// Clear in the middle, opaque towards the border: a screen-edge glow when
+// stretched over the whole screen.
+ShapeBitmap RasterizeVignette();
 
 // arrow_up, arrow_down, cross, check, lock, star, bolt, shield, target, nut,
-// plus, pause, gear, back, comet, rocket, finger, hover. Empty for any other name.
+// plus, pause, gear, back, comet, rocket, finger, hover, burst, atom, beam,
+// turret. Empty for any other name.
 bool IsIconName(std::string_view name);
 ShapeBitmap RasterizeIcon(std::string_view name);
 

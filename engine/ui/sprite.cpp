@@ -49,6 +49,7 @@ const Sprite* SpriteCache::Get(std::string_view name) {
     if (name == "circle") return Add(key, RasterizeCircle(), 0);
     if (name == "ring") return Ring(0.2f);
     if (name == "triangle") return Add(key, RasterizeTriangle(), 0);
+    if (name == "vignette") return Add(key, RasterizeVignette(), 0);
     if (IsIconName(name)) return Add(key, RasterizeIcon(name), 0);
     return LoadPng(key);
 }

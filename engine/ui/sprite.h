@@ -30,7 +30,7 @@ class SpriteCache {
     SpriteCache(TextureStore& textures, Log& log, std::filesystem::path contentDir);
 
     // "" or "rect": null (plain white). "rounded", "circle", "ring" (see
-    // Ring), "triangle", an icon name (shape_raster.h), or else a PNG under
+    // Ring), "triangle", "vignette", an icon name (shape_raster.h), or else a PNG under
     // content ("UI/Logo" is content/UI/Logo.png). A name that cannot be
     // loaded logs one error line and reads null from then on.
     const Sprite* Get(std::string_view name);

@@ -243,6 +243,57 @@ TEST(Frontend, LastFrameShowsThePlayerTheSkyALitCrateAndTheControls) {
     EXPECT_LT(jumpDisc.luma() + 30, outside.luma()) << "disc " << jumpDisc;
 }
 
+// The way the scene's sun shines, from its rotation in the scene file (the
+// same turn as Project's camera).
+glm::vec3 SunDirection(const json& scene) {
+    const json* sun = FindNamed(scene, "Sun");
+    EXPECT_TRUE(sun && sun->contains("rotation"));
+    if (!sun || !sun->contains("rotation")) return glm::vec3(0, -1, 0);
+    const json& r = (*sun)["rotation"];
+    glm::mat4 turn = glm::rotate(glm::mat4(1), glm::radians(r[1].get<float>()), {0, 1, 0});
+    turn = glm::rotate(turn, glm::radians(r[0].get<float>()), {1, 0, 0});
+    return glm::mat3(turn) * glm::vec3(0, 0, 1);
+}
+
+TEST(Frontend, ThePlayersShadowLiesOnTheGroundAwayFromTheSun) {
+    if (!HaveDisplay()) GTEST_SKIP() << "no DISPLAY: run under xvfb-run";
+    TempDir data;
+    const fs::path shot = data.path / "shot.png", dump = data.path / "dump.json";
+    GameRun r = RunWindowed({"--frames", "60", "--data-dir", (data.path / "save").string(),
+                             "--screenshot", shot.string(), "--dump", dump.string()});
+    if (NoDisplay(r)) GTEST_SKIP() << r.output;
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    const Picture pic(shot);
+    ASSERT_TRUE(pic.ok()) << "cannot read " << shot;
+    const glm::vec2 size(float(pic.width()), float(pic.height()));
+    const json d = ReadJson(dump);
+    const glm::vec3 sun =
+        SunDirection(ReadJson(fs::path(STORMSUIT_CONTENT_DIR) / "Scenes" / "Game.json"));
+    ASSERT_LT(sun.y, -0.2f) << "the sun shines down";
+    const json& pos = d["player"]["position"];
+    const glm::vec3 feet(pos[0].get<float>(), pos[1].get<float>(), pos[2].get<float>());
+    // Where the sun throws the chest (1.2 m up) on the ground; the lit
+    // ground as far again to the side, at the same distance from the camera.
+    const glm::vec3 along = glm::vec3(sun.x, 0, sun.z) / -sun.y;
+    const glm::vec3 shade = feet + along * 1.2f;
+    const glm::vec3 side = glm::normalize(glm::cross(along, glm::vec3(0, 1, 0)));
+    const auto inShade = Project(d["camera"], shade, size);
+    const auto feetAt = Project(d["camera"], feet, size);
+    ASSERT_TRUE(inShade && feetAt);
+    const auto lit = Project(d["camera"], shade + side * 1.2f, size);
+    const auto litOther = Project(d["camera"], shade - side * 1.2f, size);
+    ASSERT_TRUE(lit && litOther);
+    const Rgb dark = pic.At(*inShade);
+    // Whichever side is clear of the body: the brighter of the two.
+    const Rgb a = pic.At(*lit), b = pic.At(*litOther);
+    const Rgb ground = a.luma() > b.luma() ? a : b;
+    EXPECT_LT(dark.luma() + 25, ground.luma())
+        << "shadow " << dark << " at " << inShade->x << "," << inShade->y << "; ground " << ground
+        << "; feet at " << feetAt->x << "," << feetAt->y;
+    // Beside the feet, not under the player's own picture.
+    EXPECT_GT(glm::distance(*inShade, *feetAt), size.x * 0.05f);
+}
+
 // A scripted push one way, then the other; the view's yaw follows each.
 struct TurnCase {
     const char* name;

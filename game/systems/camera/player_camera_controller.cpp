@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "camera/cam.h"
+#include "camera/camera.h"
 #include "camera/camera_swipe_area.h"
 #include "camera/orbit_angles.h"
 #include "motor/motor_math.h"
@@ -21,13 +22,21 @@ void PlayerCameraController::Start() {
     _transposer = eng::RefOf(gameObject().GetComponent<eng::FramingFollower>());
     timeToEnableAutoRotation = 5;
     // A distance asked for before this frame already sits in the follower.
-    if (eng::FramingFollower* f = _transposer.get()) _baseDistance = f->cameraDistance;
+    if (eng::FramingFollower* f = _transposer.get()) {
+        _baseDistance = f->cameraDistance;
+        _sceneOffset = f->trackedObjectOffset;
+        _sceneScreenY = f->screenY;
+    }
+}
+
+EPlayerState PlayerCameraController::PlayerState() const {
+    PlayerTPS* p = player();
+    StatePlayerManager* m = p ? p->playerStateManager() : nullptr;
+    return m ? m->CurrentStateEnum : EPlayerState::NONE;
 }
 
 bool PlayerCameraController::PlayerOnFoot() const {
-    PlayerTPS* p = player();
-    StatePlayerManager* m = p ? p->playerStateManager() : nullptr;
-    return m && m->CurrentStateEnum == EPlayerState::Default;
+    return PlayerState() == EPlayerState::Default;
 }
 
 float PlayerCameraController::StickSideways() const {
@@ -62,7 +71,39 @@ void PlayerCameraController::Update() {
     _eulerAngles.z += (0.f - _eulerAngles.z) * t;
 
     transform().setEulerAngles(_eulerAngles);
-    if (eng::FramingFollower* f = _transposer.get()) f->cameraDistance = _baseDistance;
+    eng::FramingFollower* f = _transposer.get();
+    if (!f) return;
+    eng::VirtualCamera* vcam = _vcam.get();
+    eng::Object* target = vcam ? vcam->follow.get() : nullptr;
+    if (!target) {
+        f->cameraDistance = _baseDistance;
+        return;
+    }
+    const eng::Transform& followed = target->transform();
+
+    const EPlayerState state = PlayerState();
+    const bool flying = state == EPlayerState::Fly || state == EPlayerState::FlyTurbo;
+    const float pull = flying                                  ? flightFramingPull
+                       : state == EPlayerState::StationnaryFly ? hoverFramingPull
+                                                               : 0.f;
+    const float ease = std::clamp(dt * 3, 0.f, 1.f);
+    _pull += (pull - _pull) * ease;
+    _drop += ((flying ? flightFramingDrop : 0.f) - _drop) * ease;
+    f->screenY = _sceneScreenY - _drop;
+    // The framed point moves ahead along the view, so the camera, kept at its
+    // distance from that point, comes nearer the hero. Written in the followed
+    // body's own axes: the follower's offset turns with it (in flight its up
+    // is the heading).
+    const glm::vec3 ahead = transform().rotation() * glm::vec3(0, 0, 1) * _pull;
+    f->trackedObjectOffset = _sceneOffset + glm::inverse(followed.rotation()) * ahead;
+    const glm::vec3 framed = followed.position() + followed.rotation() * f->trackedObjectOffset;
+    // The follower's camera place is linear in the distance: its offset at 1.
+    const eng::Camera* cam = eng::Camera::main(world());
+    const float aspect = cam ? cam->aspect() : 1.f;
+    f->cameraDistance = 1;
+    const glm::vec3 outward =
+        f->DesiredPosition(framed, transform().rotation(), vcam->lens.fieldOfView, aspect) - framed;
+    f->cameraDistance = _clearance.Step(world(), target, framed, outward, _baseDistance, dt);
 }
 
 void PlayerCameraController::SetRotation(const glm::vec3& newAngle) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "combat/combat_sounds.h"
+#include "combat/hit_flash.h"
 
 eng::Event<Damageable&>& Damageable::OnDeathGlobal() {
     static eng::Event<Damageable&> e;
@@ -23,6 +24,7 @@ void Damageable::TakeDamage(float damage, Damageable* aggressor) {
         CombatSounds::PlayVaried(world(),
                                  hitSFXName + std::to_string(world().RandomRange(1, variants + 1)));
     if (_currentLife != 0.f) {
+        if (damage > 0) HitFlash::On(gameObject());
         OnTakeDamage.Invoke(*this, aggressor);
     } else {
         CombatSounds::PlayVaried(world(), deathSFXName);

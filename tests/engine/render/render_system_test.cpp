@@ -223,6 +223,50 @@ TEST_F(RenderSystemTest, BoxesOfOneMeshBatchIntoOneDrawCall) {
     EXPECT_EQ(renderer->stats().drawCalls, empty + 2);
 }
 
+// A cube over a floor, the sun from the upper left: the floor beside the
+// cube on the sun's far side lies in its shadow, unless shadows are off.
+TEST_F(RenderSystemTest, TheSunCastsACubesShadowOnTheFloor) {
+    Box({0, 0, 0}, {0.8f, 0.8f, 0.8f, 1}, 0);
+    Box({0, -0.6f, 0}, {0.8f, 0.8f, 0.8f, 1}, 0)->transform().setLocalScale({12, 0.2f, 12});
+    // The sun travels along (1, -1, 0.5): from here back towards it the ray
+    // runs through the cube; the other spot sees the sun unhindered.
+    const glm::vec3 shaded{0.9f, -0.5f, 0.2f}, open{-1.5f, -0.5f, 0.2f};
+    auto luma = [](Rgb c) { return (299 * c.r + 587 * c.g + 114 * c.b) / 1000; };
+    Render();
+    EXPECT_GT(renderer->stats().shadowDrawCalls, 0);
+    EXPECT_LT(luma(At(shaded)) + 30, luma(At(open)));
+    RenderSettings off;
+    off.shadows = false;
+    world.Add(std::make_shared<RenderSettings>(off));
+    Render();
+    EXPECT_EQ(renderer->stats().shadowDrawCalls, 0);
+    EXPECT_NEAR(luma(At(shaded)), luma(At(open)), 8);
+}
+
+// With endless ground the sky's lower half is ground: its own colour near
+// the camera, the fog's towards the horizon; without it, the sky gradient.
+TEST_F(RenderSystemTest, EndlessGroundFillsBelowTheHorizonAndFadesIntoTheFog) {
+    RenderSettings look;
+    look.endlessGround = true;
+    look.groundColor = {0.7f, 0.1f, 0.1f};
+    look.groundHeight = -1;
+    auto& settings = world.Add(std::make_shared<RenderSettings>(look));
+    Render();
+    const Rgb near = At(glm::ivec2(kW / 2, 2));
+    EXPECT_NEAR(near.r, 178, 6);
+    EXPECT_NEAR(near.g, 26, 6);
+    // Just under the horizon (the view looks down at 16.7 degrees: the
+    // horizon is above the middle), kilometres away: the fog's colour.
+    const glm::ivec2 far = ToPixel(glm::vec3(0, -1, 5000));
+    const Rgb fogged = At(glm::ivec2(kW / 2, far.y - 1));
+    EXPECT_NEAR(fogged.r, int(255 * look.fogColor.r), 6);
+    EXPECT_NEAR(fogged.b, int(255 * look.fogColor.b), 6);
+    settings.endlessGround = false;
+    Render();
+    const Rgb sky = At(glm::ivec2(kW / 2, 2));
+    EXPECT_LT(sky.r, near.r - 40) << "the plain gradient again";
+}
+
 TEST_F(RenderSystemTest, OutOfViewRenderersAreCulled) {
     Box({0, 0, -20}, {1, 1, 1, 1});  // behind the camera
     Box({80, 0, 5}, {1, 1, 1, 1});   // far to the side

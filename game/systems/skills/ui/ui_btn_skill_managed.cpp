@@ -24,8 +24,10 @@ void UIBtnSkillManaged::Start() {
 void UIBtnSkillManaged::Update() {
     BaseSkill* s = _skill.get();
     if (!s) return;
-    if (UISkillDisplayCooldown* d = skillDisplayCooldown())
-        d->UpdateUICooldown(s->GetCooldownRatio());
+    if (UISkillDisplayCooldown* d = skillDisplayCooldown()) {
+        const float ratio = s->GetCooldownRatio();
+        d->UpdateUICooldown(ratio, (1 - ratio) * s->cooldownComponent.cooldownTime);
+    }
 }
 
 void UIBtnSkillManaged::OnDestroy() {

@@ -1,5 +1,7 @@
 #include "skills/ui/ui_skill_display.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "skills/manager_skill_data.h"
@@ -34,8 +36,24 @@ void UISkillDisplay::SetSkillToDisplay(ESkill skillEnum, bool updateIcon) {
 void UISkillDisplayCooldown::UpdateIcon(ESkill skillEnum) {
     UISkillDisplay::UpdateIcon(skillEnum);
     if (eng::Image* fill = imgIconFill.get()) fill->sprite = icon();
+    // An empty slot looks empty: no icon left over from the skill it had.
+    const bool shown = _skillToDisplay != ESkill::NONE;
+    for (eng::Image* img : {_imgIconBg.get(), imgIconFill.get(), imgShade.get()})
+        if (img) img->setEnabled(shown);
+    if (eng::Text* t = txtSeconds.get()) t->setEnabled(shown);
 }
 
 void UISkillDisplayCooldown::UpdateUICooldown(float ratio) {
     if (eng::Image* fill = imgIconFill.get()) fill->fillAmount = ratio;
+}
+
+void UISkillDisplayCooldown::UpdateUICooldown(float ratio, float secondsLeft) {
+    UpdateUICooldown(ratio);
+    if (eng::Image* shade = imgShade.get()) shade->fillAmount = std::clamp(1 - ratio, 0.f, 1.f);
+    if (eng::Text* t = txtSeconds.get()) t->text = SecondsText(ratio >= 1 ? 0 : secondsLeft);
+}
+
+std::string UISkillDisplayCooldown::SecondsText(float secondsLeft) {
+    if (!(secondsLeft > 0.f)) return "";
+    return std::to_string(int(std::ceil(secondsLeft)));
 }
