@@ -16,10 +16,12 @@
 #include "player/player_tps.h"
 #include "register_game_types.h"
 #include "resources/resources.h"
-#include "scenario_modules.h"
-#include "scenario_hit.h"
 #include "scenario_ads.h"
+#include "scenario_hit.h"
+#include "scenario_modules.h"
+#include "scenario_workshops.h"
 #include "scene/world.h"
+#include "script_buttons_workshops.h"
 #include "skills/manager_skill_data.h"
 #include "skills/skill_manager.h"
 #include "state_dump.h"
@@ -122,7 +124,9 @@ void GameRunner::ApplyInput(const ScriptCommand& c) {
                      : c.action == "up" ? ScriptControls::ButtonAction::Up
                                         : ScriptControls::ButtonAction::Click;
             if ((!controls || !controls->Button(c.name, a)) &&
-                !PressMenuButton(*world_, c.name, a) && !PressKitButton(*world_, c.name, c.action))
+                !PressMenuButton(*world_, c.name, a) &&
+                !PressKitButton(*world_, c.name, c.action) &&
+                !PressWorkshopButton(*world_, c.name, c.action))
                 world_->log().Warning("script line " + std::to_string(c.line) +
                                       ": no button named " + c.name);
             break;
@@ -170,6 +174,9 @@ void GameRunner::ApplyInput(const ScriptCommand& c) {
             break;
         case K::Ads:
             ApplyAdsCommand(*world_, c);
+            break;
+        case K::Goto:
+            ApplyGotoCommand(*world_, c);
             break;
         default:
             break;

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <string_view>
-#include "state_dump_race.h"
 #include "state_dump_boss.h"
+#include "state_dump_race.h"
 
 #include "armor/armor_suit_handler.h"
 #include "camera/cam.h"
@@ -35,13 +35,15 @@ void CollectScreens(const eng::Object& o, nlohmann::json& out) {
         // Menus and screens are the components named Menu* and UI*; the skill
         // buttons and icons (UIBtn*, UISkillDisplay*), the bars (UISlider,
         // UIMapCompletionSlider), the state-driven icons and captions
-        // (UIChange*, UIJump*) and the countdown label (UITimer, in
-        // "countdown") are widgets on them.
+        // (UIChange*, UIJump*), the shop's items and the module panel
+        // (UIShopItem*, UIShopSkill, UIModuleDisplay*, UIModuleInfos) and the countdown label
+        // (UITimer, in "countdown") are widgets on them.
         static constexpr std::string_view kWidgets[] = {
-            "UIBtn", "UISkillDisplay", "UISlider", "UIMapCompletionSlider", "UIChange", "UIJump"};
-        const bool widget = n == "UITimer" ||
-                            std::any_of(std::begin(kWidgets), std::end(kWidgets),
-                                        [&](std::string_view w) { return n.rfind(w, 0) == 0; });
+            "UIBtn",  "UISkillDisplay", "UISlider",    "UIMapCompletionSlider", "UIChange",
+            "UIJump", "UIShopItem",     "UIShopSkill", "UIModuleDisplay",       "UIModuleInfos"};
+        const bool widget =
+            n == "UITimer" || std::any_of(std::begin(kWidgets), std::end(kWidgets),
+                                          [&](std::string_view w) { return n.rfind(w, 0) == 0; });
         if (n.rfind("Menu", 0) == 0 || (n.rfind("UI", 0) == 0 && !widget)) out.push_back(n);
     }
     for (auto& ch : o.children()) CollectScreens(*ch, out);
@@ -184,5 +186,6 @@ nlohmann::json BuildStateDump(eng::World& world) {
     d["bosses"] = BuildBossDump(world);
     d["waypoints"] = BuildWaypointDump(world);
     AddAdsDump(world, d);
+    AddWorkshopsDump(world, d);
     return d;
 }

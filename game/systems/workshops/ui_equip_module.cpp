@@ -21,6 +21,10 @@ std::vector<UIBtnModuleManaged*> UIEquipModule::SlotButtons() const {
 
 void UIEquipModule::Awake() {
     PopupScreen::Awake();
+    if (eng::Button* b = btClose.get()) {
+        b->onClick.AddListener([this] { Show(false); }, this);
+        _wiredClose = btClose;
+    }
     // The screen and the player are separate content: bind to the player's slots.
     PlayerTPS* p = player();
     ModulesManager* m = p ? p->modulesManager() : nullptr;
@@ -36,6 +40,7 @@ void UIEquipModule::Awake() {
 
 void UIEquipModule::OnDestroy() {
     PopupScreen::OnDestroy();
+    if (eng::Button* b = _wiredClose.get()) b->onClick.RemoveListener(this);
     _slotScale.Kill();
     for (UIBtnModuleManaged* s : SlotButtons()) s->OnBtnReleaseEvent.RemoveListener(this);
     for (UIBtnModuleToEquip* b : KindButtons()) b->OnBtnClickEvent.RemoveListener(this);

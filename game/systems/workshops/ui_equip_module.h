@@ -6,12 +6,15 @@
 #include "core/popup_screen.h"
 #include "scene/ref_fields.h"
 #include "tween/tween.h"
+#include "ui/button.h"
 #include "workshops/ui_module_buttons.h"
 #include "workshops/ui_module_infos.h"
 
 class UIEquipModule : public PopupScreen {
     ENG_TYPE(UIEquipModule, PopupScreen)
   public:
+    // Closes the screen (may be none).
+    eng::Ref<eng::Button> btClose;
     eng::Ref<eng::Object> folderModuleToEquip;
     eng::Ref<eng::Object> folderModuleSlots;
     eng::Ref<UIModuleInfos> _uiModInfos;
@@ -32,12 +35,14 @@ class UIEquipModule : public PopupScreen {
     void OnDestroy() override;
 
     static void Reflect(eng::Fields<UIEquipModule>& f) {
+        f("btClose", &UIEquipModule::btClose);
         f("folderModuleToEquip", &UIEquipModule::folderModuleToEquip)(
             "folderModuleSlots", &UIEquipModule::folderModuleSlots)("_uiModInfos",
                                                                     &UIEquipModule::_uiModInfos);
     }
 
   private:
+    eng::Ref<eng::Button> _wiredClose;
     void ShowInfos(ModuleType type);
     eng::Tween _slotScale;
 };

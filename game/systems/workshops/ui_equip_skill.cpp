@@ -63,6 +63,10 @@ std::vector<UIBtnSkillManaged*> UIEquipSkill::SlotButtons() const {
 
 void UIEquipSkill::Awake() {
     PopupScreen::Awake();
+    if (eng::Button* b = btClose.get()) {
+        b->onClick.AddListener([this] { Show(false); }, this);
+        _wiredClose = btClose;
+    }
     BindToPlayer();
     for (UIBtnSkillToEquip* b : SkillButtons())
         b->OnBtnReleaseEvent.AddListener([this, b] { BtnToEquipClicked(*b); }, this);
@@ -72,6 +76,7 @@ void UIEquipSkill::Awake() {
 
 void UIEquipSkill::OnDestroy() {
     PopupScreen::OnDestroy();
+    if (eng::Button* b = _wiredClose.get()) b->onClick.RemoveListener(this);
     _slotScale.Kill();
     for (UIBtnSkillToEquip* b : SkillButtons()) b->OnBtnReleaseEvent.RemoveListener(this);
     for (UIBtnSkillManaged* s : SlotButtons()) s->OnBtnReleaseEvent.RemoveListener(this);

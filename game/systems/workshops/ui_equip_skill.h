@@ -9,6 +9,7 @@
 #include "skills/ui/ui_btn_skill_managed.h"
 #include "skills/ui/ui_skill_display_status.h"
 #include "tween/tween.h"
+#include "ui/button.h"
 
 class UIBtnSkillToEquip : public UIBtnSkill {
     ENG_TYPE(UIBtnSkillToEquip, UIBtnSkill)
@@ -36,6 +37,8 @@ class UIBtnSkillToEquip : public UIBtnSkill {
 class UIEquipSkill : public PopupScreen {
     ENG_TYPE(UIEquipSkill, PopupScreen)
   public:
+    // Closes the screen (may be none).
+    eng::Ref<eng::Button> btClose;
     eng::Ref<eng::Object> folderSkillToEquip;
     eng::Ref<eng::Object> folderSkillSlots;
     eng::Ref<UIBtnSkillToEquip> selectedSkill;
@@ -55,11 +58,13 @@ class UIEquipSkill : public PopupScreen {
     void OnDestroy() override;
 
     static void Reflect(eng::Fields<UIEquipSkill>& f) {
+        f("btClose", &UIEquipSkill::btClose);
         f("folderSkillToEquip", &UIEquipSkill::folderSkillToEquip)("folderSkillSlots",
                                                                    &UIEquipSkill::folderSkillSlots);
     }
 
   private:
+    eng::Ref<eng::Button> _wiredClose;
     void BindToPlayer();
     eng::Tween _slotScale;
 };
