@@ -11,6 +11,7 @@
 #include "camera/player_camera_controller.h"
 #include "camera/target_lock/target_lock_manager.h"
 #include "combat/damageable.h"
+#include "core/data_manager.h"
 #include "core/script_controls.h"
 #include "economy/ui_shop.h"
 #include "flow/base_ship.h"
@@ -153,6 +154,7 @@ void AutoplayBot::DrivePlaying(Map& map) {
     }
     if (UIMapCompleted* done = mapCompleted_.get(); done && done->IsShown()) {
         ReleaseAll();
+        if (DataManager* dm = dataManager()) spender_.SpendBetweenLevels(world(), dm->GetLevel());
         if (eng::Button* b = done->btNext.get()) Tap(*b);
         return;
     }
