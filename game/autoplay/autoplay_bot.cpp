@@ -11,7 +11,6 @@
 #include "camera/player_camera_controller.h"
 #include "camera/target_lock/target_lock_manager.h"
 #include "combat/damageable.h"
-#include "core/data_manager.h"
 #include "core/script_controls.h"
 #include "economy/ui_shop.h"
 #include "flow/base_ship.h"
@@ -126,6 +125,7 @@ void AutoplayBot::DriveMenus() {
             if (MenuHome* m = g->menuHome.get()) b = m->bPlay.get();
             break;
         case Game::States::Lose:
+            spender_.Visit(world());
             if (MenuLose* m = g->menuLose.get()) b = m->bRetry.get();
             break;
         case Game::States::Win:
@@ -154,10 +154,11 @@ void AutoplayBot::DrivePlaying(Map& map) {
     }
     if (UIMapCompleted* done = mapCompleted_.get(); done && done->IsShown()) {
         ReleaseAll();
-        if (DataManager* dm = dataManager()) spender_.SpendBetweenLevels(world(), dm->GetLevel());
+        spender_.Visit(world());
         if (eng::Button* b = done->btNext.get()) Tap(*b);
         return;
     }
+    spender_.Leave();
     if (map.currentEnemyCount() == 0) {
         // A fresh map whose enemies have not shown up yet, or a cleared one.
         if (map.totalEnemyCount > 0)

@@ -40,9 +40,9 @@ bool BuyUpgrade(eng::World& world, DataManager& dm) {
 }
 }  // namespace
 
-bool Spender::SpendBetweenLevels(eng::World& world, int level) {
-    if (level == lastLevel_) return false;
-    lastLevel_ = level;
+bool Spender::Visit(eng::World& world) {
+    if (visiting_) return false;
+    visiting_ = true;
     DataManager* dm = KSBehaviour::dataManager(world);
     if (!dm) return false;
     return BuyModule(world, *dm) || BuyUpgrade(world, *dm);

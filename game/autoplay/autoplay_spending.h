@@ -1,7 +1,7 @@
-// What the autoplay bot buys between levels: once per cleared map, while the
-// map-completed screen shows, the first suit module it does not own that the
-// balance covers (the shop's own item, which equips it), else the cheapest
-// upgrade of a module it owns.
+// What the autoplay bot buys between levels: once per stay on the
+// map-completed screen or the lost screen, the first suit module it does not
+// own that the balance covers (the shop's own item, which equips it), else
+// the cheapest upgrade of a module it owns.
 #pragma once
 
 namespace eng {
@@ -12,11 +12,13 @@ namespace autoplay {
 
 class Spender {
   public:
-    // One purchase for the map of `level`, at most; true when it bought.
-    bool SpendBetweenLevels(eng::World& world, int level);
+    // On such a screen: one purchase per stay, at most; true when it bought.
+    bool Visit(eng::World& world);
+    // Back in play: the next screen is a new stay.
+    void Leave() { visiting_ = false; }
 
   private:
-    int lastLevel_ = -1;
+    bool visiting_ = false;
 };
 
 }  // namespace autoplay
