@@ -27,6 +27,7 @@ void PopupScreen::PlayEffect(const char* name) {
 void PopupScreen::OnOpen() {
     eng::TweenSystem::Install(world());
     _scale.Kill();
+    _leaving = false;
     transform().setLocalScale(glm::vec3(_popFrom));
     KSBehaviour::Display();
     if (_soundOnOpen) PlayEffect("Close");
@@ -36,6 +37,7 @@ void PopupScreen::OnOpen() {
 void PopupScreen::OnClose(bool wasShown) {
     if (!wasShown) return;
     PlayEffect("Close");
+    _leaving = true;
     eng::TweenSystem::Install(world());
     _scale.Kill();
     _scale =

@@ -15,6 +15,9 @@ void UIModuleDisplay::SetModToDisplay(ModuleType type, bool updateIcon) {
 }
 
 void UIModuleDisplay::UpdateIcon(ModuleType type) {
+    // An empty slot draws no icon (a blank image would be a white square).
+    if (type == ModuleType::NONE)
+        if (eng::Image* img = _imgIconBg.get()) img->setEnabled(false);
     if (type == modCurrentlyDisplayed) return;
     std::string icon;
     if (type != ModuleType::NONE) {
