@@ -275,7 +275,12 @@ void ArmorSetter::DropPiece(eng::Object& piece) {
         if (eng::Object* o = ref.get()) o->world().Destroy(o);
     });
     // The bonus goes with the suit, at once.
-    for (auto* bonus : piece.GetComponentsInChildren<SuitBehavior>(true)) world().Destroy(bonus);
+    for (auto* bonus : piece.GetComponentsInChildren<SuitBehavior>(true)) {
+        // Withdrawn now, not at the frame's end: a suit put on at once after
+        // finds the stats without it.
+        bonus->TakeOff();
+        world().Destroy(bonus);
+    }
 }
 
 size_t ArmorSetter::flyingCount() const {
