@@ -4,8 +4,6 @@
 // switches suits with their bonus.
 #include <gtest/gtest.h>
 
-#include <sqlite3.h>
-
 #include <algorithm>
 #include <string>
 #include <utility>
@@ -17,27 +15,6 @@ namespace {
 
 using nlohmann::json;
 
-// A data folder whose store already holds `values`.
-void SeedValues(const std::filesystem::path& dataDir,
-                const std::vector<std::pair<std::string, int>>& values) {
-    std::filesystem::create_directories(dataDir);
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open((dataDir / "store.db").c_str(), &db), SQLITE_OK);
-    ASSERT_EQ(
-        sqlite3_exec(db, "CREATE TABLE kv(key TEXT PRIMARY KEY, value)", nullptr, nullptr, nullptr),
-        SQLITE_OK);
-    for (const auto& [key, value] : values) {
-        sqlite3_stmt* st = nullptr;
-        ASSERT_EQ(sqlite3_prepare_v2(db, "INSERT INTO kv VALUES(?, ?)", -1, &st, nullptr),
-                  SQLITE_OK);
-        sqlite3_bind_text(st, 1, key.c_str(), -1, SQLITE_TRANSIENT);
-        sqlite3_bind_int(st, 2, value);
-        EXPECT_EQ(sqlite3_step(st), SQLITE_DONE);
-        sqlite3_finalize(st);
-    }
-    sqlite3_close(db);
-}
-
 struct WorkshopRun {
     TempDir dir;
     GameRun run;
@@ -48,7 +25,7 @@ struct WorkshopRun {
 WorkshopRun RunWorkshops(const std::string& script,
                          const std::vector<std::pair<std::string, int>>& seed) {
     WorkshopRun r;
-    SeedValues(r.data(), seed);
+    EXPECT_TRUE(SeedStoreValues(r.data(), seed));
     r.run =
         RunGame({"--headless", "--data-dir", r.data().string(), "--script", ScenarioScript(script)},
                 r.dir.path);
