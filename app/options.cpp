@@ -21,11 +21,28 @@ bool IsSceneName(std::string_view s) {
 }  // namespace
 
 const char* UsageText() {
-    return "usage: stormsuit [--headless] [--frames N] [--data-dir DIR] [--content-dir DIR] "
-           "[--seed N]\n"
-           "                 [--dev] [--script FILE] [--dump FILE] [--screenshot FILE] "
-           "[--autoplay]\n"
-           "                 [--fullscreen] [--fixed-step] [--scene NAME]\n";
+    return "usage: stormsuit [OPTION]...\n"
+           "  --headless         no window, no sound; fixed frame time of 1/60 s, as fast as the "
+           "machine goes\n"
+           "  --frames N         stop after N frames (default: run until quit)\n"
+           "  --data-dir DIR     where the store and the game's files live\n"
+           "  --content-dir DIR  the content folder (default: content/ of the source tree)\n"
+           "  --seed N           seed of every random draw (default 1)\n"
+           "  --dev              development build: the kit's test-build log lines print\n"
+           "  --script FILE      a scenario script\n"
+           "  --dump FILE        write the state dump when the run ends\n"
+           "  --screenshot FILE  write the last frame as PNG (needs a display)\n"
+           "  --autoplay         the game plays itself through the player's controls\n"
+           "  --fullscreen       a full-screen window\n"
+           "  --fixed-step       in a window too, every frame advances 1/60 s\n"
+           "  --scene NAME       start in content/Scenes/NAME.json instead of Game\n"
+           "  --check-content    load every scene, map, template and asset; report each error\n"
+           "  --help             this list\n"
+           "  --version          the version the settings panel shows\n";
+}
+
+const char* HelpHint() {
+    return "run 'stormsuit --help' for the list of options\n";
 }
 
 std::optional<Options> ParseOptions(int argc, char** argv, std::string* error) {
@@ -53,6 +70,10 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string* error) {
             o.fixedStep = true;
         } else if (a == "--help" || a == "-h") {
             o.help = true;
+        } else if (a == "--version") {
+            o.version = true;
+        } else if (a == "--check-content") {
+            o.checkContent = true;
         } else if (a == "--frames") {
             long n = 0;
             if (!value(v)) return std::nullopt;

@@ -22,8 +22,15 @@ struct Options {
     // runs and screenshots come out the same on a slow or a fast machine.
     bool fixedStep = false;
     bool help = false;
+    bool version = false;
+    bool checkContent = false;
 };
 
 // Parses argv; on a mistake returns nothing and sets `error`.
 std::optional<Options> ParseOptions(int argc, char** argv, std::string* error);
+// One line per option.
 const char* UsageText();
+// The line after an option error that points at --help.
+const char* HelpHint();
+// "v" + the game's version + "  sdk" + the kit's version, as the settings panel shows it.
+std::string VersionLine();

@@ -21,6 +21,7 @@
 #include "scenario_modules.h"
 #include "scenario_workshops.h"
 #include "scene/world.h"
+#include "script_buttons_quests.h"
 #include "script_buttons_workshops.h"
 #include "skills/manager_skill_data.h"
 #include "skills/skill_manager.h"
@@ -47,6 +48,12 @@ GameRunner::~GameRunner() {
 
 bool GameRunner::Start(std::string* error) {
     if (!options_.script.empty()) {
+        std::error_code ec;
+        // A folder opens as an empty stream: it would run with no script at all.
+        if (std::filesystem::is_directory(options_.script, ec)) {
+            *error = "the script " + options_.script + " is a folder, not a file";
+            return false;
+        }
         std::ifstream in(options_.script);
         if (!in) {
             *error = "cannot read the script " + options_.script;
@@ -125,7 +132,7 @@ void GameRunner::ApplyInput(const ScriptCommand& c) {
                                         : ScriptControls::ButtonAction::Click;
             if ((!controls || !controls->Button(c.name, a)) &&
                 !PressMenuButton(*world_, c.name, a) &&
-                !PressKitButton(*world_, c.name, c.action) &&
+                !PressKitButton(*world_, c.name, c.action) && !PressQuestButton(*world_, c.name, a) &&
                 !PressWorkshopButton(*world_, c.name, c.action))
                 world_->log().Warning("script line " + std::to_string(c.line) +
                                       ": no button named " + c.name);
@@ -185,6 +192,20 @@ void GameRunner::ApplyInput(const ScriptCommand& c) {
 
 bool GameRunner::Step(float dt) {
     if (quit_) return false;
+    try {
+        return StepOnce(dt);
+    } catch (const eng::ContentError& e) {
+        // The frame stopped half way: nothing of it, nor of the quit that
+        // would follow, may reach the store.
+        fatal_ = e.what();
+        quit_ = true;
+        finished_ = true;
+        if (auto* s = world_->Get<eng::KeyValueStore>()) s->Abandon();
+        return false;
+    }
+}
+
+bool GameRunner::StepOnce(float dt) {
     if (auto* app = world_->Get<eng::Application>(); app && app->quitRequested()) quit_ = true;
     if (quit_) return false;
     if (script_)
@@ -193,7 +214,10 @@ bool GameRunner::Step(float dt) {
             if (!script_->commands[i].afterFrame()) ApplyInput(script_->commands[i]);
     if (AutoplayBot* bot = autoplay_.get()) bot->Drive();
     world_->Frame(dt);
-    if (auto* s = world_->Get<eng::KeyValueStore>()) s->Tick(RealSeconds());
+    // Headless, the store keeps game time like everything else, so a run
+    // saves at the same frames on any machine.
+    storeClock_ = options_.headless ? storeClock_ + dt : RealSeconds();
+    if (auto* s = world_->Get<eng::KeyValueStore>()) s->Tick(storeClock_);
     if (script_) {
         while (next_ < script_->commands.size() && script_->commands[next_].frame == frame_) {
             const auto& c = script_->commands[next_++];
@@ -238,5 +262,5 @@ void GameRunner::Finish() {
     if (finished_ || !world_) return;
     finished_ = true;
     world_->Quit();
-    if (auto* s = world_->Get<eng::KeyValueStore>()) s->Flush();
+    if (auto* s = world_->Get<eng::KeyValueStore>()) s->Close();
 }

@@ -27,8 +27,12 @@ class GameRunner {
     bool Start(std::string* error);
 
     // Applies the script's input for the coming frame, runs it, then the
-    // script's after-frame lines. False once the run should stop.
+    // script's after-frame lines. False once the run should stop. Malformed
+    // content met on the way also stops it: see fatalError.
     bool Step(float dt);
+    // The content error that ended the run (empty while none did). The store
+    // is then left as it was at its last save.
+    const std::string& fatalError() const { return fatal_; }
     long frame() const { return frame_; }
     eng::World& world() { return *world_; }
 
@@ -46,6 +50,7 @@ class GameRunner {
 
   private:
     void ApplyInput(const ScriptCommand& c);
+    bool StepOnce(float dt);
 
     Options options_;
     std::unique_ptr<eng::World> world_;
@@ -56,4 +61,6 @@ class GameRunner {
     long frame_ = 0;
     bool quit_ = false;
     bool finished_ = false;
+    std::string fatal_;
+    double storeClock_ = 0;
 };

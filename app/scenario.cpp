@@ -5,6 +5,7 @@
 #include <cmath>
 #include <sstream>
 
+#include "json/number_chars.h"
 #include "scenario_ads.h"
 #include "scenario_hit.h"
 #include "scenario_modules.h"
@@ -12,9 +13,9 @@
 #include "skills/e_skill.h"
 
 namespace {
+// NaN and infinities parse as numbers but mean nothing as input.
 bool ToFloat(const std::string& s, float& out) {
-    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
-    return ec == std::errc() && p == s.data() + s.size();
+    return eng::ParseFloat(s, out) && std::isfinite(out);
 }
 bool ToLong(const std::string& s, long& out) {
     auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);

@@ -1,9 +1,10 @@
 #include "scenario_hit.h"
 
-#include <charconv>
+#include <cmath>
 #include <vector>
 
 #include "combat/damageable.h"
+#include "json/number_chars.h"
 #include "scene/ref.h"
 #include "scene/world.h"
 
@@ -11,8 +12,7 @@ bool ParseHitCommand(std::istringstream& in, ScriptCommand& c, std::string* why)
     std::string damage;
     float value = 0;
     if (in >> c.name >> damage) {
-        auto [p, ec] = std::from_chars(damage.data(), damage.data() + damage.size(), value);
-        if (ec == std::errc() && p == damage.data() + damage.size() && value > 0) {
+        if (eng::ParseFloat(damage, value) && std::isfinite(value) && value > 0) {
             c.kind = ScriptCommand::Kind::Hit;
             c.value = value;
             return true;

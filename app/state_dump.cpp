@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string_view>
 #include "state_dump_boss.h"
+#include "state_dump_quests.h"
 #include "state_dump_race.h"
 
 #include "armor/armor_suit_handler.h"
@@ -36,14 +37,15 @@ void CollectScreens(const eng::Object& o, nlohmann::json& out) {
         // buttons and icons (UIBtn*, UISkillDisplay*), the bars (UISlider,
         // UIMapCompletionSlider), the state-driven icons and captions
         // (UIChange*, UIJump*), the shop's items and the module panel
-        // (UIShopItem*, UIShopSkill, UIModuleDisplay*, UIModuleInfos) and the countdown label
-        // (UITimer, in "countdown") are widgets on them.
+        // (UIShopItem*, UIShopSkill, UIModuleDisplay*, UIModuleInfos), the
+        // countdown label (UITimer, in "countdown") and the quest window's
+        // cards and lines are widgets on them.
         static constexpr std::string_view kWidgets[] = {
             "UIBtn",  "UISkillDisplay", "UISlider",    "UIMapCompletionSlider", "UIChange",
             "UIJump", "UIShopItem",     "UIShopSkill", "UIModuleDisplay",       "UIModuleInfos"};
-        const bool widget =
-            n == "UITimer" || std::any_of(std::begin(kWidgets), std::end(kWidgets),
-                                          [&](std::string_view w) { return n.rfind(w, 0) == 0; });
+        const bool widget = n == "UITimer" || n == "UIQuest" || n == "UIQuestObjective" ||
+                            std::any_of(std::begin(kWidgets), std::end(kWidgets),
+                                        [&](std::string_view w) { return n.rfind(w, 0) == 0; });
         if (n.rfind("Menu", 0) == 0 || (n.rfind("UI", 0) == 0 && !widget)) out.push_back(n);
     }
     for (auto& ch : o.children()) CollectScreens(*ch, out);
@@ -186,6 +188,10 @@ nlohmann::json BuildStateDump(eng::World& world) {
     d["bosses"] = BuildBossDump(world);
     d["waypoints"] = BuildWaypointDump(world);
     AddAdsDump(world, d);
+    d["quests"] = QuestsDump(world);
+    d["conversation"] = ConversationDump(world);
+    d["questOffer"] = QuestOfferDump(world);
+    d["store"] = StoreStateDump(world);
     AddWorkshopsDump(world, d);
     return d;
 }

@@ -1,5 +1,6 @@
-// Audio costs: synthesising every content sound (paid at start-up) and
-// mixing a busy moment of voices (paid by the device callback).
+// Audio costs: synthesising every content sound (paid at each sound's first
+// play with a device), reading the recipes (paid at start-up) and mixing a
+// busy moment of voices (paid by the device callback).
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -14,10 +15,22 @@ void BM_SynthesiseAllContentSounds(benchmark::State& state) {
     for (auto _ : state) {
         eng::ClipBank bank;
         bank.LoadContent(STORMSUIT_CONTENT_DIR);
-        benchmark::DoNotOptimize(bank.effects().size());
+        for (const auto* clips : {&bank.effects(), &bank.musics()})
+            for (const auto& [name, clip] : *clips)
+                benchmark::DoNotOptimize(clip->Samples().data());
     }
 }
 BENCHMARK(BM_SynthesiseAllContentSounds)->Unit(benchmark::kMillisecond);
+
+// What start-up pays now: the recipes read and checked, nothing rendered.
+void BM_LoadAllContentSoundsUnrendered(benchmark::State& state) {
+    for (auto _ : state) {
+        eng::ClipBank bank;
+        bank.LoadContent(STORMSUIT_CONTENT_DIR);
+        benchmark::DoNotOptimize(bank.effects().size());
+    }
+}
+BENCHMARK(BM_LoadAllContentSoundsUnrendered)->Unit(benchmark::kMillisecond);
 
 // One device buffer (1024 frames) with `range(0)` voices, half of them 3D,
 // at assorted pitches.

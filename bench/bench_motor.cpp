@@ -1,5 +1,7 @@
 // One character motor step on the test level: walking on open floor, and
-// walking into a wall (sliding, step-up attempts).
+// walking into a wall (sliding, step-up attempts); then whole frames of one
+// fixed step each, where physics steps too and keeps the character's own
+// body where the motor moved it, as in the game.
 #include <benchmark/benchmark.h>
 
 #include "motor/character_motor.h"
@@ -88,5 +90,27 @@ void BM_MotorStepAgainstAWall(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_MotorStepAgainstAWall);
+
+// The motor through its own hook, with Bullet stepped after it: the sweeps
+// start inside the character's up-to-date body, which they must look past.
+void BM_MotorAndPhysicsFrameWalkingOnFloor(benchmark::State& state) {
+    Level level({0, 0.01f, -20}, {0, 0, 0});
+    float t = 0;
+    for (auto _ : state) {
+        t += 0.02f;
+        level.walker.walk = glm::vec3(std::cos(t), 0, std::sin(t)) * 5.f;
+        level.world.Frame(0.02f);
+    }
+}
+BENCHMARK(BM_MotorAndPhysicsFrameWalkingOnFloor)->Unit(benchmark::kMicrosecond);
+
+void BM_MotorAndPhysicsFrameAgainstAWall(benchmark::State& state) {
+    Level level({0, 0.01f, 13.9f}, {1, 0, 5});
+    for (auto _ : state) {
+        level.world.Frame(0.02f);
+        if (level.motor->TransientPosition().x > 4) level.motor->SetPosition({-4, 0.01f, 13.9f});
+    }
+}
+BENCHMARK(BM_MotorAndPhysicsFrameAgainstAWall)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

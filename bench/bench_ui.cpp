@@ -11,6 +11,7 @@
 #include "ui/canvas.h"
 #include "ui/image.h"
 #include "ui/joystick.h"
+#include "ui/shape_raster.h"
 #include "ui/swipe_area.h"
 #include "ui/text.h"
 #include "ui/ui_system.h"
@@ -99,5 +100,15 @@ void BM_HudRouteHeldStick(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_HudRouteHeldStick);
+
+// The generated icons, as the sprite cache makes them at start-up.
+void BM_RasterizeAllIcons(benchmark::State& state) {
+    const char* names[] = {"arrow_up", "arrow_down", "cross",  "check", "lock", "star",
+                           "bolt",     "shield",     "target", "nut",   "plus", "pause",
+                           "gear",     "back",       "comet",  "rocket"};
+    for (auto _ : state)
+        for (const char* n : names) benchmark::DoNotOptimize(eng::RasterizeIcon(n).rgba.data());
+}
+BENCHMARK(BM_RasterizeAllIcons)->Unit(benchmark::kMillisecond);
 
 }  // namespace

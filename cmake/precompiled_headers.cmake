@@ -19,11 +19,13 @@ add_library(stormsuit_pch OBJECT "${CMAKE_CURRENT_LIST_DIR}/pch_anchor.cpp")
 target_link_libraries(stormsuit_pch PRIVATE nlohmann_json::nlohmann_json glm::glm)
 target_precompile_headers(stormsuit_pch PRIVATE ${STORMSUIT_PCH_HEADERS})
 
-add_library(stormsuit_test_pch OBJECT "${CMAKE_CURRENT_LIST_DIR}/pch_anchor.cpp")
-target_link_libraries(stormsuit_test_pch PRIVATE nlohmann_json::nlohmann_json glm::glm
-    GTest::gtest GTest::gmock)
-target_precompile_headers(stormsuit_test_pch PRIVATE
-    ${STORMSUIT_PCH_HEADERS} <gtest/gtest.h> <gmock/gmock.h>)
+if(TARGET GTest::gtest)
+  add_library(stormsuit_test_pch OBJECT "${CMAKE_CURRENT_LIST_DIR}/pch_anchor.cpp")
+  target_link_libraries(stormsuit_test_pch PRIVATE nlohmann_json::nlohmann_json glm::glm
+      GTest::gtest GTest::gmock)
+  target_precompile_headers(stormsuit_test_pch PRIVATE
+      ${STORMSUIT_PCH_HEADERS} <gtest/gtest.h> <gmock/gmock.h>)
+endif()
 
 # stormsuit_use_pch(TARGET...): compile TARGET with the shared header.
 function(stormsuit_use_pch)

@@ -10,10 +10,12 @@ namespace {
 void CheckKeys(const json& j, std::initializer_list<const char*> keys, const char* what) {
     if (!j.is_object())
         throw json::other_error::create(501, std::string(what) + " must be an object", &j);
-    for (auto& [key, value] : j.items())
+    for (auto& item : j.items()) {
+        const std::string& key = item.key();
         if (std::none_of(keys.begin(), keys.end(), [&](const char* k) { return key == k; }))
             throw json::other_error::create(
                 501, std::string("unknown key '") + key + "' of " + what, &j);
+    }
 }
 
 }  // namespace

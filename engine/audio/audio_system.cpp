@@ -19,6 +19,8 @@ void RegisterAudioTypes(TypeRegistry& types) {
 AudioSystem::AudioSystem(World& world, AudioOptions options)
     : world_(world), output_(OpenAudioOutput(mixer_, world.log(), options.headless)) {
     RegisterAudioTypes(world.types());
+    // Nobody hears the null output: its voices keep time without samples.
+    mixer_.setRenderClips(!output_->silent() || options.renderSilentClips);
 }
 
 AudioSystem::~AudioSystem() {

@@ -21,6 +21,8 @@ class Resources;
 
 struct AudioOptions {
     bool headless = false;  // always the null output
+    // Render the clips played even when silent (a run that records its sound).
+    bool renderSilentClips = false;
 };
 
 // The content types of this service: AudioClip, AudioSource, AudioListener.

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <system_error>
 #include <vector>
 
 #include "audio/synth.h"
@@ -23,7 +24,7 @@ std::shared_ptr<AudioClip> ClipBank::FromContent(const json& root, const std::st
     clip->name = std::move(name);
     clip->synth = (*fields)["synth"];
     try {  // what OnLoaded does, with the file named in the error
-        clip->samples = Synthesize(clip->synth, clip->sampleRate);
+        clip->PrepareRecipe();
     } catch (const SynthError& e) {
         throw ContentError(file, "(root)", "synth", e.what());
     }
@@ -39,9 +40,15 @@ size_t ClipBank::LoadDirectory(const std::filesystem::path& dir, bool musics) {
     std::error_code ec;
     if (!std::filesystem::is_directory(dir, ec)) return 0;
     std::vector<std::filesystem::path> files;
-    for (const auto& entry : std::filesystem::directory_iterator(dir, ec))
-        if (entry.is_regular_file() && entry.path().extension() == ".json")
-            files.push_back(entry.path());
+    for (std::filesystem::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+        std::error_code typeError;
+        if (it->path().extension() != ".json") continue;
+        if (it->is_regular_file(typeError))
+            files.push_back(it->path());
+        else if (typeError == std::errc::too_many_symbolic_link_levels)
+            throw ContentError(it->path().string(), "(root)", "",
+                               "a symbolic link loop, not a file");
+    }
     std::sort(files.begin(), files.end());
     for (const auto& path : files) {
         std::ifstream in(path);

@@ -11,7 +11,9 @@ constexpr float kMaxPitch = 16;
 }
 
 VoiceId Mixer::Play(std::shared_ptr<const AudioClip> clip, const VoiceParams& params) {
-    if (!clip || clip->samples.empty() || clip->sampleRate <= 0) return 0;
+    if (!clip || clip->frameCount() == 0 || clip->sampleRate <= 0) return 0;
+    // Rendered here, on the caller's thread, never in the device's callback.
+    if (renderClips_.load(std::memory_order_relaxed)) clip->Samples();
     std::lock_guard lock(mutex_);
     std::erase_if(voices_, [](const Voice& v) { return v.done; });
     Voice v;
@@ -96,7 +98,7 @@ void Mixer::SetPosition(VoiceId id, const glm::vec3& position) {
 void Mixer::SetTime(VoiceId id, float seconds) {
     std::lock_guard lock(mutex_);
     if (auto* v = Find(id)) {
-        const double n = double(v->clip->samples.size());
+        const double n = double(v->clip->frameCount());
         v->pos = std::clamp(double(seconds) * v->clip->sampleRate, 0.0, n);
         if (v->pos >= n) {
             if (v->params.loop)
@@ -182,11 +184,21 @@ void Mixer::Mix(float* out, int frames) {
     std::lock_guard lock(mutex_);
     for (auto& v : voices_) {
         if (v.done || v.paused) continue;
-        const glm::vec2 gain = StereoGain(v.params, listenerPos_, listenerRight_) * master_;
-        const float* s = v.clip->samples.data();
-        const size_t n = v.clip->samples.size();
+        const size_t n = v.clip->frameCount();
         const double step = Step(v);
         const bool loop = v.params.loop;
+        if (!v.clip->rendered()) {  // played while clips were not rendered: silent
+            v.pos += double(frames) * step;
+            if (v.pos >= double(n)) {
+                if (loop)
+                    v.pos = std::fmod(v.pos, double(n));
+                else
+                    v.done = true;
+            }
+            continue;
+        }
+        const glm::vec2 gain = StereoGain(v.params, listenerPos_, listenerRight_) * master_;
+        const float* s = v.clip->samples.data();
         for (int f = 0; f < frames; ++f) {
             if (v.pos >= double(n)) {
                 if (!loop) {
@@ -214,7 +226,7 @@ void Mixer::Advance(long long frames) {
     std::lock_guard lock(mutex_);
     for (auto& v : voices_) {
         if (v.done || v.paused) continue;
-        const double n = double(v.clip->samples.size());
+        const double n = double(v.clip->frameCount());
         v.pos += double(frames) * Step(v);
         if (v.pos >= n) {
             if (v.params.loop)

@@ -7,6 +7,7 @@
 // samples from its thread while the game changes voices from the main thread.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <mutex>
@@ -74,6 +75,10 @@ class Mixer {
     void Advance(long long frames);
     // Drops voices that ended (their clips are released on the caller's thread).
     void Collect();
+    // Whether Play renders a clip's samples (on by default). Off, for an
+    // output nobody hears, before the first Play: voices only keep time.
+    void setRenderClips(bool render) { renderClips_.store(render, std::memory_order_relaxed); }
+    bool rendersClips() const { return renderClips_.load(std::memory_order_relaxed); }
 
     // Gain of the left and right channel for a voice with these parameters,
     // heard by a listener at `listenerPos` whose right is `listenerRight`.
@@ -101,6 +106,7 @@ class Mixer {
     glm::vec3 listenerPos_{0};
     glm::vec3 listenerRight_{1, 0, 0};
     float master_ = 1;
+    std::atomic<bool> renderClips_{true};
 };
 
 }  // namespace eng

@@ -203,10 +203,9 @@ void RenderVoice(const Layer& L, const Event& e, double semi, std::uint32_t seed
 
 }  // namespace
 
-std::vector<float> Synthesize(const nlohmann::json& recipe, int sr) {
-    if (sr <= 0) throw SynthError("synth: sample rate must be positive");
-    const Recipe rc = ParseRecipe(recipe);
+namespace {
 
+size_t FramesOf(const Recipe& rc, int sr) {
     double seconds = rc.duration;
     if (seconds <= 0) {
         seconds = 0;
@@ -215,7 +214,20 @@ std::vector<float> Synthesize(const nlohmann::json& recipe, int sr) {
         if (rc.echoFeedback > 0)  // until the repeats fall under 1 %
             seconds += rc.echoDelay * std::ceil(std::log(0.01) / std::log(rc.echoFeedback));
     }
-    std::vector<double> buf(size_t(std::max(1LL, std::llround(seconds * sr))), 0.0);
+    return size_t(std::max(1LL, std::llround(seconds * sr)));
+}
+
+}  // namespace
+
+size_t SynthesizedLength(const nlohmann::json& recipe, int sr) {
+    if (sr <= 0) throw SynthError("synth: sample rate must be positive");
+    return FramesOf(ParseRecipe(recipe), sr);
+}
+
+std::vector<float> Synthesize(const nlohmann::json& recipe, int sr) {
+    if (sr <= 0) throw SynthError("synth: sample rate must be positive");
+    const Recipe rc = ParseRecipe(recipe);
+    std::vector<double> buf(FramesOf(rc, sr), 0.0);
     Sink sink(buf, rc.loop);
     for (size_t li = 0; li < rc.layers.size(); ++li) {
         const Layer& L = rc.layers[li];

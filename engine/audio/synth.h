@@ -45,5 +45,7 @@ struct SynthError : std::runtime_error {
 };
 
 std::vector<float> Synthesize(const nlohmann::json& recipe, int sampleRate = 48000);
+// How many samples Synthesize would give, without rendering them (checks the recipe as it does).
+size_t SynthesizedLength(const nlohmann::json& recipe, int sampleRate = 48000);
 
 }  // namespace eng

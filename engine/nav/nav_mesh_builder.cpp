@@ -441,6 +441,9 @@ NavBuildResult NavMeshBuilder::Build(const NavGeometry& geometry,
                       ? settings.threads
                       : std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, 8);
     threads = std::min(threads, tileCount);
+#ifdef __EMSCRIPTEN__
+    threads = 1;  // the browser build has no threads
+#endif
     std::atomic<int> next{0};
     auto work = [&] {
         BuildContext ctx;
@@ -450,8 +453,9 @@ NavBuildResult NavMeshBuilder::Build(const NavGeometry& geometry,
     if (threads <= 1) {
         work();
     } else {
-        std::vector<std::jthread> pool;
+        std::vector<std::thread> pool;
         for (int i = 0; i < threads; ++i) pool.emplace_back(work);
+        for (std::thread& t : pool) t.join();
     }
 
     DetourMeshPtr mesh(dtAllocNavMesh());

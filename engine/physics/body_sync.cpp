@@ -2,6 +2,7 @@
 // sits (its own static or trigger body, or a part of its rigidbody), building
 // shapes, poses in and out, and the step itself.
 #include <algorithm>
+#include <utility>
 
 #include "physics/physics_internal.h"
 
@@ -59,9 +60,10 @@ void PhysicsImpl::Step(float dt) {
         if (layer != rec->layer) {
             rec->layer = layer;
             structureDirty = true;
-            if (rec->rb && !rec->own)
+            if (rec->rb && !rec->own) {
                 rec->rb->rebuild = true;
-            else if (rec->own && rec->own->inWorld) {
+                MarkDirty(rec->rb);
+            } else if (rec->own && rec->own->inWorld) {
                 rec->own->layerBits = 1u << layer;
                 bt->refreshBroadphaseProxy(rec->own->object.get());
             }
@@ -91,7 +93,7 @@ void PhysicsImpl::Detach(ColliderRec* rec) {
             rb->body.inWorld = false;
         }
         rb->rebuild = true;
-        structureDirty = true;
+        MarkDirty(rb);
     }
     rec->body = nullptr;
     rec->rb = nullptr;
@@ -130,6 +132,7 @@ void PhysicsImpl::Place(ColliderRec* rec) {
     } else {
         rb->attached.push_back(rec);
         rb->rebuild = true;
+        MarkDirty(rb);
         rec->body = &rb->body;
     }
 }
@@ -149,6 +152,7 @@ void PhysicsImpl::BuildShape(ColliderRec* rec) {
         if (rb->body.inWorld) bt->removeRigidBody(rb->bt());
         rb->body.inWorld = false;
         rb->rebuild = true;
+        MarkDirty(rb);
     }
     rec->shape.shape.reset();
     rec->shape = std::move(h);
@@ -176,26 +180,57 @@ void PhysicsImpl::AddOwnBody(ColliderRec* rec) {
     own.inWorld = true;
 }
 
+namespace {
+void SortIds(std::vector<std::uint64_t>& ids) {
+    std::sort(ids.begin(), ids.end());
+    ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
+}
+}  // namespace
+
 void PhysicsImpl::Flush() {
     if (!structureDirty) return;
     structureDirty = false;
-    for (auto& rec : colliders)
-        if (rec->placeDirty) Place(rec.get());
-    for (auto& rec : colliders)
-        if (rec->shapeDirty) BuildShape(rec.get());
-    for (auto& rec : bodies)
-        if (rec->rebuild || !rec->body.inWorld) RebuildRigidbody(rec.get());
-    for (auto& rec : colliders)
-        if (rec->own && !rec->own->inWorld) AddOwnBody(rec.get());
+    // The marked records only, in id order (the order a walk of all gives).
+    std::vector<std::uint64_t> ids;
+    ids.swap(dirtyColliders);
+    SortIds(ids);
+    std::vector<ColliderRec*> marked;
+    for (auto id : ids)
+        if (ColliderRec* rec = colliders.Find(id)) marked.push_back(rec);
+    for (ColliderRec* rec : marked)
+        if (rec->placeDirty) Place(rec);
+    for (ColliderRec* rec : marked)
+        if (rec->shapeDirty) BuildShape(rec);
+    ids.clear();
+    ids.swap(dirtyBodies);
+    SortIds(ids);
+    for (auto id : ids)
+        if (RigidbodyRec* rec = bodies.Find(id); rec && (rec->rebuild || !rec->body.inWorld))
+            RebuildRigidbody(rec);
+    for (ColliderRec* rec : marked)
+        if (rec->own && !rec->own->inWorld) AddOwnBody(rec);
+    // What the passes marked again was done by them.
+    dirtyColliders.clear();
+    dirtyBodies.clear();
+    structureDirty = false;
     if (matrixDirty) {
         matrixDirty = false;
-        RefreshAllProxies();
+        RefreshProxiesOn(std::exchange(matrixLayers, 0u));
     }
 }
 
 void PhysicsImpl::RefreshAllProxies() {
     auto& objs = bt->getCollisionObjectArray();
     for (int i = 0; i < objs.size(); ++i) bt->refreshBroadphaseProxy(objs[i]);
+}
+
+void PhysicsImpl::RefreshProxiesOn(std::uint32_t layers) {
+    // Pairs of two bodies on other layers do not depend on those rows.
+    auto& objs = bt->getCollisionObjectArray();
+    for (int i = 0; i < objs.size(); ++i) {
+        const BodyRec* b = BodyOf(objs[i]);
+        if (!b || (b->layerBits & layers)) bt->refreshBroadphaseProxy(objs[i]);
+    }
 }
 
 void PhysicsImpl::RebuildRigidbody(RigidbodyRec* rec) {

@@ -70,9 +70,49 @@ PairState* PhysicsImpl::FindPair(const PairKey& key, std::uint32_t slot) {
     return FindPair(key);
 }
 
+bool PhysicsImpl::HearsStays(ColliderRec& rec, bool trigger) {
+    if (rec.stayStamp != walkStamp) {
+        rec.stayStamp = walkStamp;
+        rec.stayBits = 0;
+        Object* own = &rec.collider->gameObject();
+        Object* body = rec.rb && rec.rb->ref ? &rec.rb->rb->gameObject() : nullptr;
+        constexpr std::uint8_t kStays = Component::kTriggerStay | Component::kCollisionStay;
+        for (Object* o : {own, body == own ? nullptr : body}) {
+            if (!o || !o->activeInHierarchy()) continue;
+            for (auto& c : o->components()) {
+                // The bit first: it is clear on nearly every component after its first stay.
+                const std::uint8_t h = c ? c->hooks() & kStays : 0;
+                if (!h || !Usable(*c)) continue;
+                if (h & Component::kTriggerStay) rec.stayBits |= 1;
+                if (h & Component::kCollisionStay) rec.stayBits |= 2;
+            }
+        }
+    }
+    return rec.stayBits & (trigger ? 1 : 2);
+}
+
+bool PhysicsImpl::TouchNeeded(const PairKey& key, ColliderRec* a, ColliderRec* b, bool trigger) {
+    const std::int64_t slot = pairIndex.Find(key);
+    PairState* p = slot < 0 ? nullptr : &pairs[size_t(slot)];
+    if (!p || p->trigger != trigger) {  // an enter (after an exit, for a new kind)
+        walkFoundNew = true;
+        return true;
+    }
+    p->seen = walkStamp;
+    return HearsStays(*a, trigger) || HearsStays(*b, trigger);
+}
+
 void PhysicsImpl::GatherContacts() {
     // One touch per run of points of one collider pair in one manifold (a
     // compound body's children may share a manifold or have their own).
+    // Pairs that touched last step and still do cost a lookup; only enters
+    // and the stays someone hears keep their points and make events.
+    ++walkStamp;
+    walkFoundNew = false;
+    if (pairIndexStale) {
+        pairIndex.Build(pairs);
+        pairIndexStale = false;
+    }
     touches.clear();
     rawContacts.clear();
     const int n = dispatcher->getNumManifolds();
@@ -99,9 +139,11 @@ void PhysicsImpl::GatherContacts() {
                 const float d = pt.getDistance();
                 if (trigger ? d >= 0 : d > kContactOffset) continue;
                 if (!touch) {
-                    touch = &touches.emplace_back(
-                        Touch{key, swap ? c1 : c0, swap ? c0 : c1, trigger,
-                              static_cast<std::uint32_t>(rawContacts.size()), 0});
+                    ColliderRec* a = swap ? c1 : c0;
+                    ColliderRec* b = swap ? c0 : c1;
+                    if (!TouchNeeded(key, a, b, trigger)) break;
+                    touch = &touches.emplace_back(Touch{
+                        key, a, b, trigger, static_cast<std::uint32_t>(rawContacts.size()), 0});
                 }
                 if (trigger) break;  // it touches; triggers keep no points
                 AddContact(pt, swap, d);
@@ -110,6 +152,7 @@ void PhysicsImpl::GatherContacts() {
             continue;
         }
         size_t current = SIZE_MAX;
+        PairKey skipped{0, 0};  // the run of a known pair nobody hears
         for (int j = 0; j < np; ++j) {
             const btManifoldPoint& pt = m->getContactPoint(j);
             const float d = pt.getDistance();
@@ -119,10 +162,19 @@ void PhysicsImpl::GatherContacts() {
             if (!c0 || !c1 || c0 == c1) continue;
             const bool swap = c0->id > c1->id;
             const PairKey key = swap ? PairKey{c1->id, c0->id} : PairKey{c0->id, c1->id};
+            if (key == skipped) continue;
             if (current == SIZE_MAX || touches[current].key != key) {
+                ColliderRec* a = swap ? c1 : c0;
+                ColliderRec* b = swap ? c0 : c1;
+                if (!TouchNeeded(key, a, b, trigger)) {
+                    skipped = key;
+                    current = SIZE_MAX;
+                    continue;
+                }
+                skipped = PairKey{0, 0};
                 current = touches.size();
-                touches.push_back({key, swap ? c1 : c0, swap ? c0 : c1, trigger,
-                                   static_cast<std::uint32_t>(rawContacts.size()), 0});
+                touches.push_back(
+                    {key, a, b, trigger, static_cast<std::uint32_t>(rawContacts.size()), 0});
             }
             if (trigger) continue;
             AddContact(pt, swap, d);
@@ -135,16 +187,27 @@ void PhysicsImpl::GatherContacts() {
         return x.key != y.key ? x.key < y.key : x.touch < y.touch;
     });
 
-    // Merge last step's pairs with this step's touches: enter, stay or exit.
     contacts.clear();
     events.clear();
+    size_t known = 0;  // pairs of last step touching still
+    for (const PairState& p : pairs) known += p.seen == walkStamp;
+    // Nothing began or ended: the pairs stand as they are, and the heard
+    // stays (all of known pairs of the same kind) go out in pair order.
+    const bool changes = walkFoundNew || known != pairs.size();
+
+    // Merge last step's pairs with this step's needed touches: enter, stay or
+    // exit, in pair order; pairs seen but not needed stay silently.
     nextPairs.clear();
     size_t i = 0, g = 0;
     const size_t nt = touchOrder.size();
     while (i < pairs.size() || g < nt) {
         if (g == nt || (i < pairs.size() && pairs[i].key < touchOrder[g].key)) {
             const PairState& old = pairs[i++];
-            if (old.entered) events.push_back({Phase::Exit, old.key, old.a, old.b, old.trigger});
+            if (old.seen == walkStamp) {
+                if (changes) nextPairs.push_back(old);
+            } else if (old.entered) {
+                events.push_back({Phase::Exit, old.key, old.a, old.b, old.trigger});
+            }
             continue;
         }
         const Touch& head = touches[touchOrder[g].touch];
@@ -156,11 +219,13 @@ void PhysicsImpl::GatherContacts() {
         }
         const std::uint32_t count = static_cast<std::uint32_t>(contacts.size()) - first;
         if (i < pairs.size() && pairs[i].key == head.key) {
-            const PairState& old = pairs[i++];
+            const PairState& old = pairs[i];
+            const std::uint32_t slot = static_cast<std::uint32_t>(changes ? nextPairs.size() : i);
+            ++i;
             if (old.trigger == head.trigger) {
                 events.push_back({Phase::Stay, head.key, head.a, head.b, head.trigger, first, count,
-                                  false, static_cast<std::uint32_t>(nextPairs.size())});
-                nextPairs.push_back(old);
+                                  false, slot});
+                if (changes) nextPairs.push_back(old);
                 continue;
             }
             // It turned from trigger to solid or back: the old kind ends.
@@ -168,9 +233,12 @@ void PhysicsImpl::GatherContacts() {
         }
         events.push_back({Phase::Enter, head.key, head.a, head.b, head.trigger, first, count, false,
                           static_cast<std::uint32_t>(nextPairs.size())});
-        nextPairs.push_back({head.key, head.a, head.b, head.trigger, false});
+        nextPairs.push_back({head.key, head.a, head.b, head.trigger, false, walkStamp});
     }
-    pairs.swap(nextPairs);
+    if (changes) {
+        pairs.swap(nextPairs);
+        pairIndexStale = true;
+    }
 }
 
 void PhysicsImpl::Dispatch() {

@@ -97,6 +97,10 @@ struct ColliderRec {
     glm::vec3 lastPos{0};
     glm::quat lastRot{1, 0, 0, 0};
     bool poseKnown = false;
+    // Whether a component on its side still listens for stays (bit 0
+    // triggers, bit 1 collisions), as found at contact walk `stayStamp`.
+    std::uint64_t stayStamp = 0;
+    std::uint8_t stayBits = 0;
 };
 
 inline void BodyRec::PartsChanged() {
@@ -173,7 +177,8 @@ struct PairState {
     ColliderRec* a = nullptr;
     ColliderRec* b = nullptr;
     bool trigger = false;
-    bool entered = false;  // its enter has been delivered
+    bool entered = false;    // its enter has been delivered
+    std::uint64_t seen = 0;  // the contact walk that last found it touching
 };
 
 struct ContactRec {
@@ -181,6 +186,43 @@ struct ContactRec {
     glm::vec3 normal{0};  // towards collider a
     float separation = 0;
     float impulse = 0;
+};
+
+// Pair key -> slot in the sorted pair list, open addressing: the contact walk
+// looks up every touching pair every step.
+class PairIndex {
+  public:
+    void Build(const std::vector<PairState>& pairs) {
+        size_t size = 16;
+        while (size < pairs.size() * 2) size *= 2;
+        entries_.assign(size, Entry{});
+        mask_ = size - 1;
+        for (std::uint32_t i = 0; i < pairs.size(); ++i) {
+            size_t h = Hash(pairs[i].key) & mask_;
+            while (entries_[h].key.a != 0) h = (h + 1) & mask_;
+            entries_[h] = {pairs[i].key, i};
+        }
+    }
+    // The slot of `key`, or -1.
+    std::int64_t Find(const PairKey& key) const {
+        if (entries_.empty()) return -1;
+        for (size_t h = Hash(key) & mask_;; h = (h + 1) & mask_) {
+            const Entry& e = entries_[h];
+            if (e.key.a == 0) return -1;  // ids start at 1: a free entry
+            if (e.key == key) return e.slot;
+        }
+    }
+
+  private:
+    struct Entry {
+        PairKey key;
+        std::uint32_t slot = 0;
+    };
+    static size_t Hash(const PairKey& k) {
+        return size_t((k.a * 0x9E3779B97F4A7C15ull) ^ (k.b * 0xC2B2AE3D27D4EB4Full)) >> 7;
+    }
+    std::vector<Entry> entries_;
+    size_t mask_ = 0;
 };
 
 enum class Phase { Enter, Stay, Exit };
@@ -228,6 +270,8 @@ class PhysicsImpl {
     void WriteBack();
     void RebuildRigidbody(RigidbodyRec* rb);
     void RefreshAllProxies();
+    // Refreshes the broadphase proxies of bodies on `layers` (their pairs are found again).
+    void RefreshProxiesOn(std::uint32_t layers);
 
     // Contacts and callbacks (contacts.cpp).
     void GatherContacts();
@@ -254,6 +298,18 @@ class PhysicsImpl {
     std::uint64_t nextId = 1;
     bool structureDirty = false;
     bool matrixDirty = false;
+    std::uint32_t matrixLayers = 0;  // layers whose row of the matrix changed
+    // What the next flush looks at (ids: a record may leave meanwhile), so
+    // that a query after a change touches only what changed.
+    std::vector<std::uint64_t> dirtyColliders, dirtyBodies;
+    void MarkDirty(ColliderRec* rec) {
+        dirtyColliders.push_back(rec->id);
+        structureDirty = true;
+    }
+    void MarkDirty(RigidbodyRec* rec) {
+        dirtyBodies.push_back(rec->id);
+        structureDirty = true;
+    }
     bool stepping = false;
 
     std::vector<PairState> pairs;  // touching now, sorted by key
@@ -272,10 +328,17 @@ class PhysicsImpl {
         PairKey key;
         std::uint32_t touch;  // index in touches, which also breaks ties
     };
-    std::vector<Touch> touches;
+    std::vector<Touch> touches;  // those that need their points: enters and heard stays
     std::vector<TouchOrder> touchOrder;
     std::vector<ContactRec> rawContacts;
+    std::uint64_t walkStamp = 0;  // contact walks so far
+    PairIndex pairIndex;          // of `pairs`, when not stale
+    bool pairIndexStale = true;
+    bool walkFoundNew = false;  // this walk met a pair that is not in `pairs` as it is
     void AddContact(const btManifoldPoint& pt, bool swap, float distance);
+    // Whether this walk's touch of `key` needs its points (and marks a known pair seen).
+    bool TouchNeeded(const PairKey& key, ColliderRec* a, ColliderRec* b, bool trigger);
+    bool HearsStays(ColliderRec& rec, bool trigger);
     std::vector<PairState> nextPairs;
     std::vector<std::uint64_t> doomed;  // ids leaving at the start of a step
     PairState* FindPair(const PairKey& key);

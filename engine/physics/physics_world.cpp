@@ -121,18 +121,18 @@ void PhysicsImpl::AddCollider(Collider& c) {
     rec->layer = c.gameObject().layer() & 31;
     c.rec_ = rec.get();
     c.physics_ = &owner;
+    MarkDirty(rec.get());
     colliders.Add(std::move(rec));
-    structureDirty = true;
 }
 
 void PhysicsImpl::GeometryChanged(ColliderRec* rec) {
     rec->shapeDirty = true;
-    structureDirty = true;
+    MarkDirty(rec);
 }
 
 void PhysicsImpl::PlacementChanged(ColliderRec* rec) {
     rec->placeDirty = true;
-    structureDirty = true;
+    MarkDirty(rec);
 }
 
 void PhysicsImpl::RemoveCollider(ColliderRec* rec, bool fireExits) {
@@ -153,6 +153,7 @@ void PhysicsImpl::RemoveCollider(ColliderRec* rec, bool fireExits) {
         if (p.entered) owed.push_back({Phase::Exit, p.key, p.a, p.b, p.trigger});
         return true;
     });
+    pairIndexStale = true;
     for (auto& ev : events) {
         if (!ev.done && ev.phase == Phase::Exit && (ev.a == rec || ev.b == rec)) {
             ev.done = true;
@@ -201,13 +202,13 @@ void PhysicsImpl::AddRigidbody(Rigidbody& c) {
         const Object& co = col->collider->gameObject();
         if (&co == &o || co.IsChildOf(o)) PlacementChanged(col.get());
     }
+    MarkDirty(rec.get());
     bodies.Add(std::move(rec));
-    structureDirty = true;
 }
 
 void PhysicsImpl::PropsChanged(RigidbodyRec* rec) {
     rec->rebuild = true;
-    structureDirty = true;
+    MarkDirty(rec);
 }
 
 void PhysicsImpl::RemoveRigidbody(RigidbodyRec* rec) {
@@ -308,6 +309,7 @@ void PhysicsWorld::IgnoreLayerCollision(int a, int b, bool ignore) {
         bits[b] |= 1u << a;
     }
     impl_->matrixDirty = true;
+    impl_->matrixLayers |= (1u << a) | (1u << b);
     impl_->structureDirty = true;
 }
 

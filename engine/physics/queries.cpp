@@ -19,10 +19,17 @@ struct QueryFilter {
     bool triggers = true;
     const Object* ignore = nullptr;
 
+    // Before the narrow phase: a body none of whose parts Part would take is
+    // skipped here, so that Bullet never runs its shape test against it (a
+    // character's sweep starts inside its own body, the costliest case).
     bool Body(const btCollisionObject* o) const {
         const BodyRec* b = BodyOf(o);
         if (!b) return false;
-        return triggers || b->kind != BodyRec::Kind::Trigger;
+        if (!triggers && b->kind == BodyRec::Kind::Trigger) return false;
+        if (b->solo) return Part(b->solo);
+        for (const ColliderRec* c : b->parts)
+            if (Part(c)) return true;
+        return false;
     }
     bool Part(const ColliderRec* c) const {
         if (!c || !c->body) return false;

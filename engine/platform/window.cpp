@@ -17,7 +17,7 @@ namespace {
 // Room kept for the window manager's title bar.
 constexpr int kTitleBarAllowance = 40;
 
-bool Unset(const char* name) {
+[[maybe_unused]] bool Unset(const char* name) {
     const char* v = std::getenv(name);
     return v == nullptr || *v == '\0';
 }
@@ -63,9 +63,16 @@ std::unique_ptr<Window> Window::Create(const WindowOptions& options, std::string
     if (!w->video_->ok() || SDL_GetNumVideoDisplays() < 1) return fail(kNoDisplay);
 
     SDL_GL_ResetAttributes();
+#ifdef __EMSCRIPTEN__
+    // WebGL 2: OpenGL ES 3.0.
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+#else
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+#endif
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
@@ -84,7 +91,7 @@ std::unique_ptr<Window> Window::Create(const WindowOptions& options, std::string
 
     w->context_ = SDL_GL_CreateContext(w->window_);
     if (!w->context_)
-        return fail(std::string("could not create an OpenGL 3.3 core context: ") + SDL_GetError());
+        return fail(std::string("could not create the OpenGL context: ") + SDL_GetError());
     if (SDL_GL_MakeCurrent(w->window_, w->context_) != 0)
         return fail(std::string("could not use the OpenGL context: ") + SDL_GetError());
     w->SetVsync(options.vsync);

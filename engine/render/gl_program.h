@@ -23,7 +23,7 @@ class GlProgram {
     // Compiles and links the two bodies under the header of this GL flavour.
     // Throws std::runtime_error carrying the compiler's log.
     void Build(const std::string& name, const std::string& vertexBody,
-               const std::string& fragmentBody, bool es = false);
+               const std::string& fragmentBody, bool es = gl::kGles);
     GLuint id() const { return id_; }
     void Use() const { glUseProgram(id_); }
 

@@ -60,14 +60,18 @@ GLuint OverlayPass::Bind(const Texture2D* t) {
     glBindTexture(GL_TEXTURE_2D, tex.id);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     if (t->channels == 1) {
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, t->width, t->height, 0, GL_RED, GL_UNSIGNED_BYTE,
-                     t->pixels.data());
-        // Coverage: white with the channel as alpha (font atlases).
-        const GLint swizzle[4] = {GL_ONE, GL_ONE, GL_ONE, GL_RED};
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_R, swizzle[0]);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_G, swizzle[1]);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_B, swizzle[2]);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, swizzle[3]);
+        // Coverage: white with the channel as alpha (font atlases). Expanded
+        // here rather than swizzled, which WebGL 2 does not offer.
+        const size_t n = size_t(t->width) * size_t(t->height);
+        coverage_.resize(n * 4);
+        for (size_t i = 0; i < n; ++i) {
+            coverage_[i * 4 + 0] = 255;
+            coverage_[i * 4 + 1] = 255;
+            coverage_[i * 4 + 2] = 255;
+            coverage_[i * 4 + 3] = t->pixels[i];
+        }
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, t->width, t->height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     coverage_.data());
     } else {
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, t->width, t->height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                      t->pixels.data());

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <unordered_map>
+#include <vector>
 
 #include "render/draw2d.h"
 #include "render/frame_context.h"
@@ -35,6 +36,8 @@ class OverlayPass {
     GLuint vao_ = 0, vbo_ = 0, ibo_ = 0, white_ = 0;
     size_t vertexCapacity_ = 0, indexCapacity_ = 0;
     std::unordered_map<std::uint32_t, Tex> textures_;
+    // Scratch for expanding one-channel textures on upload.
+    std::vector<std::uint8_t> coverage_;
     std::int64_t frame_ = 0;
 };
 

@@ -110,7 +110,7 @@ void RenderSystem::Render(World& world, const RenderView& view) {
     glStencilMask(0xFF);
     const glm::vec3 clear = ctx.settings.clearColor;
     glClearColor(clear.r, clear.g, clear.b, 1);
-    glClearDepth(1);
+    glClearDepthf(1);
     glClearStencil(0);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
 

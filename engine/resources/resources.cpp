@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <fstream>
 #include <sstream>
+#include <system_error>
 
 #include "scene/layer_names.h"
 #include "scene/world.h"
@@ -26,6 +27,45 @@ bool SafePath(std::string_view p) {
         start = end + 1;
     }
     return true;
+}
+
+// A link that resolves to itself (directly or through others) can never be
+// read; it is refused as malformed content rather than taken as missing.
+bool IsLinkLoop(const fs::path& p) {
+    std::error_code ec;
+    (void)fs::status(p, ec);
+    return ec == std::errc::too_many_symbolic_link_levels;
+}
+
+// Object trees load recursively; a hostile file must not be able to exhaust
+// the stack. Shipped content nests about 20 levels.
+constexpr int kMaxNesting = 200;
+
+// The deepest bracket nesting of JSON text, outside strings; stops counting
+// once past `limit`.
+int NestingDepth(std::string_view text, int limit) {
+    int depth = 0, deepest = 0;
+    bool inString = false, escaped = false;
+    for (char c : text) {
+        if (inString) {
+            if (escaped)
+                escaped = false;
+            else if (c == '\\')
+                escaped = true;
+            else if (c == '"')
+                inString = false;
+            continue;
+        }
+        if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            deepest = std::max(deepest, ++depth);
+            if (deepest > limit) return deepest;
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return deepest;
 }
 
 std::optional<std::string> ReadFile(const fs::path& p) {
@@ -64,6 +104,14 @@ class FileLoader final : public LoadContext {
         throw ContentError(file_, objectPath.empty() ? "(root)" : objectPath, "",
                            std::string(what));
     }
+    // The string under `key` of `j`, or `def` when absent; any other type is
+    // a mistake of that field.
+    std::string StringKey(const json& j, const char* key, std::string def = {}) {
+        auto it = j.find(key);
+        if (it == j.end()) return def;
+        if (!it->is_string()) Fail(key, "must be a string");
+        return it->get<std::string>();
+    }
 
     void RunFixups() {
         for (auto& f : fixups_) {
@@ -92,11 +140,12 @@ class FileLoader final : public LoadContext {
             objectPath = parentPath;
             FailObject("an object must be a JSON object");
         }
-        std::string name = j.value("name", std::string());
+        objectPath = parentPath;
+        std::string name = StringKey(j, "name");
         std::shared_ptr<Object> obj;
         if (j.contains("template")) {
-            std::string tp = j.at("template").get<std::string>();
             objectPath = parentPath.empty() ? name : parentPath + "/" + name;
+            std::string tp = StringKey(j, "template");
             auto proto = res_.LoadTemplate(tp);
             if (!proto) FailObject("template not found: '" + tp + "'");
             obj = world_.CloneDetached(*proto);
@@ -113,8 +162,10 @@ class FileLoader final : public LoadContext {
             if (std::find(std::begin(kKeys), std::end(kKeys), key) == std::end(kKeys))
                 Fail(key, "unknown key of an object");
         }
+        if (j.contains("active") && !j.at("active").is_boolean())
+            Fail("active", "must be true or false");
         try {
-            if (j.contains("tag")) obj->setTag(j.at("tag").get<std::string>());
+            if (j.contains("tag")) obj->setTag(StringKey(j, "tag"));
             if (j.contains("layer")) {
                 const json& l = j.at("layer");
                 if (l.is_string()) {
@@ -141,7 +192,7 @@ class FileLoader final : public LoadContext {
                 objectPath = myPath.empty() ? name : myPath;
                 if (!c.is_object() || !c.contains("type"))
                     FailObject("a component needs a \"type\"");
-                std::string tn = c.at("type").get<std::string>();
+                std::string tn = StringKey(c, "type");
                 for (auto& [key, v] : c.items())
                     if (key != "type" && key != "fields") Fail(key, "unknown key of a component");
                 const TypeInfo* t = world_.types().Find(tn);
@@ -190,7 +241,10 @@ Resources::Resources(World& world, fs::path contentDir)
 
 bool Resources::Exists(std::string_view path) const {
     if (!SafePath(path)) return false;
-    return fs::exists(dir_ / (std::string(path) + ".json"));
+    const fs::path file = dir_ / (std::string(path) + ".json");
+    std::error_code ec;
+    // A link loop counts as present: loading it then says what is wrong.
+    return fs::exists(file, ec) || IsLinkLoop(file);
 }
 
 std::shared_ptr<Object> Resources::LoadTemplate(std::string_view path) {
@@ -203,19 +257,17 @@ std::shared_ptr<Shared> Resources::LoadResource(std::string_view path) {
     if (!SafePath(path)) return nullptr;
     fs::path file = dir_ / (key + ".json");
     auto text = ReadFile(file);
-    if (!text) return nullptr;
+    if (!text) {
+        if (IsLinkLoop(file))
+            throw ContentError(file.string(), "(root)", "", "a symbolic link loop, not a file");
+        return nullptr;
+    }
     if (std::find(loading_.begin(), loading_.end(), key) != loading_.end())
         throw ContentError(file.string(), "(root)", "", "template includes itself");
-    json root;
-    try {
-        root = json::parse(*text);
-    } catch (const json::parse_error& e) {
-        throw ContentError(file.string(), "(root)", "", std::string("invalid JSON: ") + e.what());
-    }
     loading_.push_back(key);
     std::shared_ptr<Shared> r;
     try {
-        r = Parse(root, file.string(), LastPart(path));
+        r = ParseText(*text, file.string(), LastPart(path));
     } catch (...) {
         loading_.pop_back();
         throw;
@@ -225,12 +277,14 @@ std::shared_ptr<Shared> Resources::LoadResource(std::string_view path) {
     return r;
 }
 
-std::shared_ptr<Shared> Resources::Parse(const json& root, const std::string& file,
-                                         const std::string& name) {
-    FileLoader loader(world_, *this, file);
+namespace {
+std::shared_ptr<Shared> ParseWith(FileLoader& loader, const json& root, const std::string& file,
+                                  const std::string& name, World& world_) {
     if (!root.is_object())
         throw ContentError(file, "(root)", "", "a content file must hold a JSON object");
     if (root.contains("asset")) {
+        if (!root.at("asset").is_string())
+            throw ContentError(file, "(root)", "asset", "must be a string");
         std::string tn = root.at("asset").get<std::string>();
         const TypeInfo* t = world_.types().Find(tn);
         if (!t) throw ContentError(file, "(root)", "", "unknown asset type '" + tn + "'");
@@ -251,6 +305,34 @@ std::shared_ptr<Shared> Resources::Parse(const json& root, const std::string& fi
     loader.RunFixups();
     return obj;
 }
+}  // namespace
+
+std::shared_ptr<Shared> Resources::ParseText(std::string_view text, const std::string& file,
+                                             const std::string& name) {
+    if (NestingDepth(text, kMaxNesting) > kMaxNesting)
+        throw ContentError(file, "(root)", "",
+                           "nested deeper than " + std::to_string(kMaxNesting) + " levels");
+    json root;
+    try {
+        root = json::parse(text);
+    } catch (const json::exception& e) {
+        throw ContentError(file, "(root)", "", std::string("invalid JSON: ") + e.what());
+    }
+    return Parse(root, file, name);
+}
+
+std::shared_ptr<Shared> Resources::Parse(const json& root, const std::string& file,
+                                         const std::string& name) {
+    FileLoader loader(world_, *this, file);
+    try {
+        return ParseWith(loader, root, file, name, world_);
+    } catch (const json::exception& e) {
+        // A value of the wrong JSON type that no check named: still the
+        // file's mistake, never a crash.
+        throw ContentError(file, loader.objectPath.empty() ? "(root)" : loader.objectPath, "",
+                           e.what());
+    }
+}
 
 std::optional<std::string> Resources::LoadText(std::string_view path) {
     if (!SafePath(path)) return std::nullopt;
@@ -264,9 +346,12 @@ std::vector<std::string> Resources::List(std::string_view folder) const {
     if (!folder.empty() && !SafePath(folder)) return out;
     std::error_code ec;
     fs::path d = dir_ / std::string(folder);
-    for (auto& e : fs::directory_iterator(d, ec)) {
-        if (!e.is_regular_file() || e.path().extension() != ".json") continue;
-        std::string stem = e.path().stem().string();
+    for (fs::directory_iterator it(d, ec), end; !ec && it != end; it.increment(ec)) {
+        if (it->path().extension() != ".json") continue;
+        // Link loops are listed so that loading them reports them.
+        std::error_code typeError;
+        if (!it->is_regular_file(typeError) && !IsLinkLoop(it->path())) continue;
+        std::string stem = it->path().stem().string();
         out.push_back(folder.empty() ? stem : std::string(folder) + "/" + stem);
     }
     std::sort(out.begin(), out.end());

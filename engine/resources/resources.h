@@ -70,6 +70,10 @@ class Resources {
     size_t cachedCount() const { return cache_.size(); }
     size_t unloadCount() const { return unloads_; }
 
+    // A template or asset from the text of a content file: what loading a
+    // file does once it is read. Throws ContentError naming `file`.
+    std::shared_ptr<Shared> ParseText(std::string_view text, const std::string& file,
+                                      const std::string& name);
     // Parse a template or asset from JSON text (tests, tools). `file` names it in errors.
     std::shared_ptr<Shared> Parse(const nlohmann::json& root, const std::string& file,
                                   const std::string& name);

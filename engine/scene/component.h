@@ -55,16 +55,31 @@ class Component : public Reflected {
     virtual void OnApplicationQuit() {}
 
     virtual void OnTriggerEnter(Collider&) {}
-    virtual void OnTriggerStay(Collider&) {}
+    // Stays: the base forms clear their bit, so that physics stops building
+    // stays for a component that never listens (an override must not call them).
+    virtual void OnTriggerStay(Collider&) { hooks_ &= ~kTriggerStay; }
     virtual void OnTriggerExit(Collider&) {}
     virtual void OnCollisionEnter(const Collision&) {}
-    virtual void OnCollisionStay(const Collision&) {}
+    virtual void OnCollisionStay(const Collision&) { hooks_ &= ~kCollisionStay; }
     virtual void OnCollisionExit(const Collision&) {}
 
     // Which per-frame hooks are still wanted (the base forms clear their bit).
-    enum : std::uint8_t { kUpdate = 1, kLateUpdate = 2, kFixedUpdate = 4 };
+    enum : std::uint8_t {
+        kUpdate = 1,
+        kLateUpdate = 2,
+        kFixedUpdate = 4,
+        kTriggerStay = 8,
+        kCollisionStay = 16
+    };
     std::uint8_t hooks() const { return hooks_; }
     std::uint64_t creationIndex() const { return seq_; }
+
+    // One byte a service may set on its own component kinds in their
+    // constructors, so that its per-frame walks tell them apart without a cast.
+    std::uint8_t kindTag() const { return kindTag_; }
+
+  protected:
+    void setKindTag(std::uint8_t tag) { kindTag_ = tag; }
 
   private:
     friend class Object;
@@ -76,7 +91,8 @@ class Component : public Reflected {
     bool destroying_ = false;
     bool enabledCalled_ = false;  // OnEnable ran without a matching OnDisable
     bool dead_ = false;           // destroyed; released at the next purge
-    std::uint8_t hooks_ = kUpdate | kLateUpdate | kFixedUpdate;
+    std::uint8_t hooks_ = kUpdate | kLateUpdate | kFixedUpdate | kTriggerStay | kCollisionStay;
+    std::uint8_t kindTag_ = 0;
     int order_ = 0;
     std::uint64_t seq_ = 0;
 

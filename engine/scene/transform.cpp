@@ -51,9 +51,9 @@ Transform* Transform::parent() const {
 
 void Transform::MarkDirty() {
     // A dirty transform has only dirty descendants (a clean child needs a
-    // clean parent), so the walk stops at the first dirty one.
-    if (dirty_) return;
-    dirty_ = true;
+    // clean parent), so the walk stops at the first one dirty in every cache.
+    if (dirty_ && rotDirty_ && scaleDirty_) return;
+    dirty_ = rotDirty_ = scaleDirty_ = true;
     for (auto& c : owner_.children()) c->transform().MarkDirty();
 }
 
@@ -92,13 +92,21 @@ glm::vec3 Transform::position() const {
 }
 
 glm::quat Transform::rotation() const {
-    Transform* p = parent();
-    return p ? p->rotation() * lrot_ : lrot_;
+    if (rotDirty_) {
+        Transform* p = parent();
+        worldRot_ = p ? p->rotation() * lrot_ : lrot_;
+        rotDirty_ = false;
+    }
+    return worldRot_;
 }
 
 glm::vec3 Transform::lossyScale() const {
-    Transform* p = parent();
-    return p ? p->lossyScale() * lscale_ : lscale_;
+    if (scaleDirty_) {
+        Transform* p = parent();
+        worldScale_ = p ? p->lossyScale() * lscale_ : lscale_;
+        scaleDirty_ = false;
+    }
+    return worldScale_;
 }
 
 void Transform::setPosition(const glm::vec3& p) {

@@ -69,7 +69,13 @@ class Transform {
     glm::quat lrot_{1, 0, 0, 0};
     glm::vec3 lscale_{1};
     mutable glm::mat4 world_{1};
+    // World rotation and scale, kept as the parent chain gives them (the
+    // physics step reads them for every body every step).
+    mutable glm::quat worldRot_{1, 0, 0, 0};
+    mutable glm::vec3 worldScale_{1};
     mutable bool dirty_ = true;
+    mutable bool rotDirty_ = true;
+    mutable bool scaleDirty_ = true;
 };
 
 // Euler degrees (Z, then X, then Y) to a rotation and back (angles in 0..360).

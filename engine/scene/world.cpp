@@ -1,5 +1,7 @@
 #include "scene/world.h"
 
+#include <atomic>
+
 #include <algorithm>
 #include <unordered_map>
 
@@ -41,6 +43,12 @@ World::~World() {
     for (auto& list : systems_) list.clear();
     while (!serviceOrder_.empty()) serviceOrder_.pop_back();
     services_.clear();
+    serviceSlots_.clear();
+}
+
+std::size_t World::NextServiceSlot() {
+    static std::atomic<std::size_t> next{0};
+    return next++;
 }
 
 float World::RandomRange(float min, float max) {
@@ -69,6 +77,13 @@ void World::AddSystem(SystemKind kind, System* system) {
 void World::RemoveSystem(System* system) {
     for (auto& list : systems_)
         std::erase_if(list, [system](const SystemSlot& e) { return e.system == system; });
+}
+
+bool World::HasSystem(SystemKind kind) const {
+    for (const auto& list : systems_)
+        for (const SystemSlot& e : list)
+            if (kFrameOrder[e.rank].kind == kind) return true;
+    return false;
 }
 
 void World::RunStage(Stage s) {

@@ -9,6 +9,7 @@
 #include <random>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <typeindex>
 #include <unordered_map>
 #include <vector>
@@ -65,10 +66,11 @@ class World {
     int RandomRange(int min, int max);
 
     // Engine services by type: physics, input, audio ... (owned by the World).
+    // Components ask for them every frame: a lookup is an index, not a hash.
     template <class S>
     S* Get() const {
-        auto it = services_.find(std::type_index(typeid(S)));
-        return it == services_.end() ? nullptr : static_cast<S*>(it->second.get());
+        const std::size_t slot = ServiceSlot<std::remove_cv_t<S>>();
+        return slot < serviceSlots_.size() ? static_cast<S*>(serviceSlots_[slot]) : nullptr;
     }
     template <class S>
     std::shared_ptr<S> GetShared() const {
@@ -80,6 +82,9 @@ class World {
         S& ref = *s;
         services_[std::type_index(typeid(S))] = s;
         serviceOrder_.push_back(s);
+        const std::size_t slot = ServiceSlot<std::remove_cv_t<S>>();
+        if (slot >= serviceSlots_.size()) serviceSlots_.resize(slot + 1, nullptr);
+        serviceSlots_[slot] = &ref;
         return ref;
     }
     // Drops the service of type S if `owner` is the registered one (or any, when null).
@@ -89,11 +94,16 @@ class World {
         if (it == services_.end() || (owner && it->second.get() != owner)) return;
         std::erase(serviceOrder_, it->second);
         services_.erase(it);
+        if (const std::size_t slot = ServiceSlot<std::remove_cv_t<S>>();
+            slot < serviceSlots_.size())
+            serviceSlots_[slot] = nullptr;
     }
     // A system of `kind` runs at the stages kFrameOrder (scene/frame_order.h)
     // gives that kind, in the table's order whenever it was added.
     void AddSystem(SystemKind kind, System* system);
     void RemoveSystem(System* system);
+    // A system of `kind` takes part in the frame (a renderer: someone draws).
+    bool HasSystem(SystemKind kind) const;
 
     // A new active root object (or child of `parent`). Components added to an
     // object in the scene wake at once; a child of a template is template too.
@@ -186,6 +196,14 @@ class World {
     std::unique_ptr<Resources> resources_;
     std::mt19937 rng_;
     std::unordered_map<std::type_index, std::shared_ptr<void>> services_;
+    // A small number for each service type, the same in every World.
+    static std::size_t NextServiceSlot();
+    template <class S>
+    static std::size_t ServiceSlot() {
+        static const std::size_t slot = NextServiceSlot();
+        return slot;
+    }
+    std::vector<void*> serviceSlots_;  // by ServiceSlot: what services_ holds
     std::vector<std::shared_ptr<void>> serviceOrder_;
     struct SystemSlot {
         std::size_t rank;  // its place in kFrameOrder

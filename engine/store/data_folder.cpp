@@ -1,5 +1,6 @@
 // Data-folder resolution and crash-safe file writes (POSIX calls for fsync).
 #include "store/data_folder.h"
+#include "store/persist_hook.h"
 
 #include <fcntl.h>
 #include <pwd.h>
@@ -121,6 +122,7 @@ bool WriteFileAtomically(const fs::path& path, const std::string& contents, std:
         return fail("writing failed", err);
     }
     SyncFolder(folder);
+    NotifyPersisted();
     return true;
 }
 

@@ -1,6 +1,7 @@
 // KeyValueStore on SQLite: a memory mirror of the kv table plus the set of keys
 // that differ from the file, written out in one transaction per flush.
 #include "store/store.h"
+#include "store/persist_hook.h"
 
 #include <sqlite3.h>
 
@@ -23,6 +24,28 @@ struct StmtFinalizer {
     void operator()(sqlite3_stmt* s) const { sqlite3_finalize(s); }
 };
 using Stmt = std::unique_ptr<sqlite3_stmt, StmtFinalizer>;
+
+// A stored value as one short piece of a log line.
+template <class Value>
+std::string Describe(const Value& v) {
+    std::string text;
+    if (const auto* i = std::get_if<std::int64_t>(&v)) {
+        text = std::to_string(*i);
+    } else if (const auto* d = std::get_if<double>(&v)) {
+        text = std::to_string(*d);
+    } else if (const auto* t = std::get_if<std::string>(&v)) {
+        text.reserve(t->size() + 2);
+        text.push_back('"');
+        text.append(*t);
+        text.push_back('"');
+    }
+    if (text.size() > 80) {
+        text.resize(77);
+        text.append("...");
+    }
+    std::replace(text.begin(), text.end(), '\n', ' ');
+    return text;
+}
 
 Stmt Prepare(sqlite3* db, const char* sql, int* rc) {
     sqlite3_stmt* s = nullptr;
@@ -72,7 +95,7 @@ void KeyValueStore::DbCloser::operator()(sqlite3* db) const {
 KeyValueStore::KeyValueStore(fs::path file, Log& log) : file_(std::move(file)), log_(log) {}
 
 KeyValueStore::~KeyValueStore() {
-    if (db_) Flush();
+    if (!closed_) Close();
 }
 
 std::unique_ptr<KeyValueStore> KeyValueStore::Open(const fs::path& dataFolder, Log& log,
@@ -96,8 +119,12 @@ std::unique_ptr<KeyValueStore> KeyValueStore::Open(const fs::path& dataFolder, L
         if (error)
             *error =
                 "The store file " + QuotedPath(store->file_) + " cannot be opened: " + why + ".";
+        store->closed_ = true;
         return nullptr;
     }
+    // From here on the game loop never waits for another process: a busy
+    // file is retried later (Tick) and only closing waits a little.
+    sqlite3_busy_timeout(store->db_.get(), 0);
     return store;
 }
 
@@ -301,18 +328,60 @@ bool KeyValueStore::Flush() {
     if (!write()) {
         const std::string why = sqlite3_errmsg(db);
         if (!sqlite3_get_autocommit(db)) Exec(db, "ROLLBACK");
-        // One line per run of failures, not one per retry.
-        if (!lastFlushFailed_)
+        // One line per run of refusals, not one per retry.
+        if (refusedSaves_++ == 0)
             log_.Error("store", "Could not save to " + QuotedPath(file_) + ": " + why +
-                                    "; keeping the changes to retry.");
-        lastFlushFailed_ = true;
+                                    "; keeping " + std::to_string(unsavedCount()) +
+                                    " unsaved changes and retrying in the background.");
         return false;
     }
     dirtyKeys_.clear();
     clearAll_ = false;
     dirtySince_.reset();
-    lastFlushFailed_ = false;
+    retryAt_.reset();
+    retryDelay_ = kRetryFirstSeconds;
+    if (refusedSaves_ > 0)
+        log_.Info("store", "Saved to " + QuotedPath(file_) + " again after " +
+                               std::to_string(refusedSaves_) + " refused saves.");
+    refusedSaves_ = 0;
+    NotifyPersisted();
     return true;
+}
+
+bool KeyValueStore::Close(double waitSeconds) {
+    if (closed_) return true;
+    closed_ = true;
+    bool saved = true;
+    if (db_ && Dirty()) {
+        sqlite3_busy_timeout(db_.get(), static_cast<int>(waitSeconds * 1000));
+        saved = Flush();
+        sqlite3_busy_timeout(db_.get(), 0);
+    }
+    if (!saved || (!db_ && Dirty())) {
+        saved = false;
+        // Not silently dropped: the player (or a support request) can see
+        // exactly what the file lacks.
+        std::string line = "Quitting without saving ";
+        line.append(std::to_string(unsavedCount())).append(" changes to ");
+        line.append(QuotedPath(file_)).append(":");
+        if (clearAll_) line.append(" (erase every key)");
+        for (const std::string& key : dirtyKeys_) {
+            line.append(" ").append(key).append("=");
+            auto it = values_.find(key);
+            line.append(it == values_.end() ? std::string("(deleted)") : Describe(it->second));
+        }
+        log_.Error("store", line);
+    }
+    db_.reset();
+    return saved;
+}
+
+void KeyValueStore::Abandon() {
+    dirtyKeys_.clear();
+    clearAll_ = false;
+    dirtySince_.reset();
+    closed_ = true;
+    db_.reset();
 }
 
 void KeyValueStore::Tick(double nowSeconds) {
@@ -322,8 +391,10 @@ void KeyValueStore::Tick(double nowSeconds) {
         return;
     }
     if (nowSeconds - *dirtySince_ < kFlushDelaySeconds) return;
-    // After a failure wait another delay instead of retrying every frame.
-    if (!Flush()) dirtySince_ = nowSeconds;
+    if (retryAt_ && nowSeconds < *retryAt_) return;
+    if (Flush()) return;
+    retryAt_ = nowSeconds + retryDelay_;
+    retryDelay_ = std::min(retryDelay_ * 2, kRetryMaxSeconds);
 }
 
 }  // namespace eng

@@ -24,6 +24,12 @@ class KeyValueStore {
   public:
     // Unsaved changes older than this are written by Tick.
     static constexpr double kFlushDelaySeconds = 1.0;
+    // After a refused save Tick waits this long before the next try, doubling
+    // up to kRetryMaxSeconds while the refusals last.
+    static constexpr double kRetryFirstSeconds = 1.0;
+    static constexpr double kRetryMaxSeconds = 16.0;
+    // How long closing waits for another process to let go of the file.
+    static constexpr double kCloseWaitSeconds = 2.0;
 
     // Opens (or creates) dataFolder/store.db. A corrupt file is moved aside and
     // the store starts empty. Returns null, with *error set to one sentence,
@@ -31,7 +37,7 @@ class KeyValueStore {
     // `log` must outlive the store (the final flush may report through it).
     static std::unique_ptr<KeyValueStore> Open(const std::filesystem::path& dataFolder, Log& log,
                                                std::string* error);
-    ~KeyValueStore();  // flushes what is still unsaved
+    ~KeyValueStore();  // closes (below) unless already closed
 
     KeyValueStore(const KeyValueStore&) = delete;
     KeyValueStore& operator=(const KeyValueStore&) = delete;
@@ -49,12 +55,27 @@ class KeyValueStore {
     void SetFloat(std::string_view key, float value);
     void SetString(std::string_view key, std::string value);
 
-    // Writes every unsaved change now in one transaction. False (and one log
-    // line) when the database refused; the changes stay queued for a retry.
+    // Writes every unsaved change now in one transaction. Never waits for a
+    // lock another process holds: False (and one log line per run of
+    // refusals) when the database is busy or refused; the changes stay queued.
     bool Flush();
-    // Called every frame with a monotonic real clock: flushes once unsaved
-    // changes are at least kFlushDelaySeconds old.
+    // Called every frame with a monotonic clock: flushes once unsaved changes
+    // are at least kFlushDelaySeconds old; after a refusal, retries with a
+    // growing delay instead of every frame.
     void Tick(double nowSeconds);
+    // The last save: waits up to `waitSeconds` for a lock held elsewhere,
+    // then reports every change it could not write, by key and value, in one
+    // log line. Later writes stay in memory. True when nothing was lost.
+    bool Close(double waitSeconds = kCloseWaitSeconds);
+
+    // Changes not in the file yet, and the refused saves since the last one
+    // that went through (for the state dump).
+    size_t unsavedCount() const { return dirtyKeys_.size() + (clearAll_ ? 1 : 0); }
+    int refusedSaves() const { return refusedSaves_; }
+
+    // Drops the unsaved changes and closes the file: later writes stay in
+    // memory. For a run that must end without saving (content it cannot load).
+    void Abandon();
 
     const std::filesystem::path& file() const { return file_; }
 
@@ -84,7 +105,11 @@ class KeyValueStore {
     bool clearAll_ = false;
     // When Tick first saw the current unsaved changes.
     std::optional<double> dirtySince_;
-    bool lastFlushFailed_ = false;
+    // While saves are refused: when Tick tries next and the delay after that.
+    std::optional<double> retryAt_;
+    double retryDelay_ = kRetryFirstSeconds;
+    int refusedSaves_ = 0;
+    bool closed_ = false;
 };
 
 }  // namespace eng

@@ -14,7 +14,7 @@ bool Button::IsInteractable() const {
 
 Graphic* Button::graphic() const {
     if (Graphic* g = targetGraphic.get()) return g;
-    return gameObject().GetComponent<Graphic>();
+    return FirstUiTagged<Graphic>(gameObject(), kUiGraphicTag);
 }
 
 glm::vec4 Button::TargetTint() const {

@@ -33,14 +33,15 @@ glm::vec2 Canvas::size() const {
 
 bool Canvas::isRootCanvas() const {
     for (const Object* p = gameObject().parent(); p; p = p->parent())
-        if (p->GetComponent<Canvas>()) return false;
+        if (FirstUiTagged<Canvas>(*p, kUiCanvasTag)) return false;
     return true;
 }
 
 UiLayout Canvas::rootLayout() const {
     glm::vec2 sz = size();
     glm::vec2 pivot(0.5f);
-    if (auto* rt = gameObject().GetComponent<RectTransform>()) pivot = rt->pivot;
+    if (auto* rt = FirstUiTagged<RectTransform>(gameObject(), kUiRectTransformTag))
+        pivot = rt->pivot;
     UiLayout l;
     l.rect = UiRect{-pivot * sz, sz};
     l.toCanvas[2] = glm::vec3(pivot * sz, 1);
@@ -56,9 +57,12 @@ void Canvas::OnDisable() {
 }
 
 bool GroupsAllowInteraction(const Object& o) {
+    // Every button asks this every frame: kind tags, not casts.
     for (const Object* p = &o; p; p = p->parent())
-        for (auto* g : p->GetComponents<CanvasGroup>())
-            if (g->enabled() && !g->interactable) return false;
+        for (auto& c : p->components())
+            if (c->kindTag() == kUiCanvasGroupTag && c->enabled() &&
+                !static_cast<const CanvasGroup*>(c.get())->interactable)
+                return false;
     return true;
 }
 

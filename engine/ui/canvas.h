@@ -7,12 +7,14 @@
 
 #include "scene/component.h"
 #include "ui/rect_transform.h"
+#include "ui/ui_kind.h"
 
 namespace eng {
 
 class Canvas : public Component {
     ENG_TYPE(Canvas, Component)
   public:
+    Canvas() { setKindTag(kUiCanvasTag); }
     glm::vec2 referenceResolution{1248, 2688};
     // 0 follows the width, 1 the height; between, the scale is blended in
     // log space (0.5: the geometric mean of the width and height ratios), so
@@ -49,6 +51,7 @@ class Canvas : public Component {
 class CanvasGroup : public Component {
     ENG_TYPE(CanvasGroup, Component)
   public:
+    CanvasGroup() { setKindTag(kUiCanvasGroupTag); }
     float alpha = 1;             // multiplies the subtree's colours
     bool interactable = true;    // false: buttons, sliders, sticks below ignore input
     bool blocksRaycasts = true;  // false: nothing below is hit by pointers

@@ -7,6 +7,7 @@
 
 #include "scene/component.h"
 #include "ui/rect_transform.h"
+#include "ui/ui_kind.h"
 #include "ui/ui_mesh.h"
 
 namespace eng {
@@ -14,6 +15,7 @@ namespace eng {
 class Graphic : public Component {
     ENG_TYPE(Graphic, Component)
   public:
+    Graphic() { setKindTag(kUiGraphicTag); }
     glm::vec4 color{1};
     bool raycastTarget = true;
     // Multiplies `color`; set by widget transitions (pressed, disabled) so

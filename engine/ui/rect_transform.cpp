@@ -104,12 +104,12 @@ float RectTransform::scaleFactor() const {
 Canvas* RootCanvasOf(const Object& o) {
     Canvas* found = nullptr;
     for (const Object* p = &o; p; p = p->parent())
-        if (auto* c = p->GetComponent<Canvas>()) found = c;
+        if (auto* c = FirstUiTagged<Canvas>(*p, kUiCanvasTag)) found = c;
     return found;
 }
 
 UiLayout ChildLayout(const Object& o, const UiLayout& parent) {
-    auto* rt = o.GetComponent<RectTransform>();
+    auto* rt = FirstUiTagged<RectTransform>(o, kUiRectTransformTag);
     if (!rt) return parent;
     const UiRect& pr = parent.rect;
     glm::vec2 aMin = pr.min + rt->anchorMin * pr.size;
@@ -129,7 +129,8 @@ UiLayout ChildLayout(const Object& o, const UiLayout& parent) {
 }
 
 UiLayout LayoutOf(const Object& o) {
-    if (auto* c = o.GetComponent<Canvas>(); c && c->isRootCanvas()) return c->rootLayout();
+    if (auto* c = FirstUiTagged<Canvas>(o, kUiCanvasTag); c && c->isRootCanvas())
+        return c->rootLayout();
     if (!o.parent()) return ChildLayout(o, UiLayout{});
     return ChildLayout(o, LayoutOf(*o.parent()));
 }

@@ -9,6 +9,7 @@
 #include <glm/vec2.hpp>
 
 #include "scene/component.h"
+#include "ui/ui_kind.h"
 
 namespace eng {
 
@@ -36,6 +37,7 @@ struct UiLayout {
 class RectTransform : public Component {
     ENG_TYPE(RectTransform, Component)
   public:
+    RectTransform() { setKindTag(kUiRectTransformTag); }
     // Fractions of the parent's rectangle; equal values pin a point, unequal stretch.
     glm::vec2 anchorMin{0.5f};
     glm::vec2 anchorMax{0.5f};

@@ -78,12 +78,15 @@ bool Lock(glm::vec2 p) {
 }
 
 bool Star(glm::vec2 p) {
-    std::array<glm::vec2, 10> v;
-    for (int i = 0; i < 10; ++i) {
-        float a = kPi / 2 + float(i) * kPi / 5;
-        float r = (i % 2 == 0) ? 0.48f : 0.2f;
-        v[size_t(i)] = glm::vec2(0.5f, 0.47f) + r * glm::vec2(std::cos(a), std::sin(a));
-    }
+    static const std::array<glm::vec2, 10> v = [] {
+        std::array<glm::vec2, 10> out;
+        for (int i = 0; i < 10; ++i) {
+            float a = kPi / 2 + float(i) * kPi / 5;
+            float r = (i % 2 == 0) ? 0.48f : 0.2f;
+            out[size_t(i)] = glm::vec2(0.5f, 0.47f) + r * glm::vec2(std::cos(a), std::sin(a));
+        }
+        return out;
+    }();
     return InPolygon(p, v);
 }
 
@@ -102,11 +105,14 @@ bool Shield(glm::vec2 p) {
 }
 
 bool Nut(glm::vec2 p) {
-    std::array<glm::vec2, 6> v;
-    for (int i = 0; i < 6; ++i) {
-        float a = float(i) * kPi / 3;
-        v[size_t(i)] = glm::vec2(0.5f) + 0.47f * glm::vec2(std::cos(a), std::sin(a));
-    }
+    static const std::array<glm::vec2, 6> v = [] {
+        std::array<glm::vec2, 6> out;
+        for (int i = 0; i < 6; ++i) {
+            float a = float(i) * kPi / 3;
+            out[size_t(i)] = glm::vec2(0.5f) + 0.47f * glm::vec2(std::cos(a), std::sin(a));
+        }
+        return out;
+    }();
     return InPolygon(p, v) && !InCircle(p, {0.5f, 0.5f}, 0.2f);
 }
 
@@ -124,85 +130,64 @@ bool Target(glm::vec2 p) {
     return InRing(p, c, 0.37f, 0.47f) || InRing(p, c, 0.18f, 0.27f) || InCircle(p, c, 0.08f);
 }
 
-struct IconEntry {
-    const char* name;
-    bool (*inside)(glm::vec2);
-};
-
-const std::array<IconEntry, 18>& Icons() {
-    static const std::array<IconEntry, 18> icons = {{
-        {"arrow_up", ArrowUp},
-        {"arrow_down",
-         [](glm::vec2 p) {
-             return ArrowUp({p.x, 1 - p.y});
-         }},
-        {"cross",
-         [](glm::vec2 p) {
-             return InCapsule(p, {0.2f, 0.2f}, {0.8f, 0.8f}, 0.09f) ||
-                    InCapsule(p, {0.2f, 0.8f}, {0.8f, 0.2f}, 0.09f);
-         }},
-        {"check",
-         [](glm::vec2 p) {
-             return InCapsule(p, {0.16f, 0.52f}, {0.42f, 0.26f}, 0.08f) ||
-                    InCapsule(p, {0.42f, 0.26f}, {0.86f, 0.76f}, 0.08f);
-         }},
-        {"lock", Lock},
-        {"star", Star},
-        {"bolt", Bolt},
-        {"shield", Shield},
-        {"target", Target},
-        {"nut", Nut},
-        {"plus",
-         [](glm::vec2 p) {
-             return InBox(p, {0.4f, 0.12f}, {0.6f, 0.88f}) ||
-                    InBox(p, {0.12f, 0.4f}, {0.88f, 0.6f});
-         }},
-        {"pause",
-         [](glm::vec2 p) {
-             return InBox(p, {0.22f, 0.14f}, {0.42f, 0.86f}) ||
-                    InBox(p, {0.58f, 0.14f}, {0.78f, 0.86f});
-         }},
-        {"gear", Gear},
-        {"back", Back},
-        // A shot with its streak, for the base attack (the arrows belong to jump and crouch).
-        {"comet",
-         [](glm::vec2 p) {
-             return InCircle(p, {0.64f, 0.64f}, 0.21f) ||
-                    InCapsule(p, {0.16f, 0.16f}, {0.6f, 0.6f}, 0.07f) ||
-                    InCapsule(p, {0.3f, 0.1f}, {0.62f, 0.42f}, 0.04f) ||
-                    InCapsule(p, {0.1f, 0.3f}, {0.42f, 0.62f}, 0.04f);
-         }},
-        {"rocket",
-         [](glm::vec2 p) {
-             return InCapsule(p, {0.5f, 0.3f}, {0.5f, 0.74f}, 0.13f) ||
-                    InTriangle(p, {0.37f, 0.76f}, {0.63f, 0.76f}, {0.5f, 0.97f}) ||
-                    InTriangle(p, {0.38f, 0.44f}, {0.38f, 0.18f}, {0.18f, 0.1f}) ||
-                    InTriangle(p, {0.62f, 0.44f}, {0.62f, 0.18f}, {0.82f, 0.1f});
-         }},
-        // A hand pointing up, its fingertip at the top: a tap hint.
-        {"finger",
-         [](glm::vec2 p) {
-             return InCapsule(p, {0.42f, 0.5f}, {0.42f, 0.86f}, 0.085f) ||
-                    InRoundedBox(p, {0.28f, 0.1f}, {0.78f, 0.52f}, 0.1f) ||
-                    InCapsule(p, {0.56f, 0.46f}, {0.56f, 0.58f}, 0.075f) ||
-                    InCapsule(p, {0.7f, 0.42f}, {0.7f, 0.52f}, 0.07f) ||
-                    InCapsule(p, {0.3f, 0.36f}, {0.16f, 0.5f}, 0.07f);
-         }},
-        // A body held up by two thrusters: the hover.
-        {"hover",
-         [](glm::vec2 p) {
-             return InCircle(p, {0.5f, 0.8f}, 0.11f) ||
-                    InRoundedBox(p, {0.36f, 0.42f}, {0.64f, 0.66f}, 0.06f) ||
-                    InTriangle(p, {0.3f, 0.36f}, {0.46f, 0.36f}, {0.38f, 0.1f}) ||
-                    InTriangle(p, {0.54f, 0.36f}, {0.7f, 0.36f}, {0.62f, 0.1f});
-         }},
-    }};
-    return icons;
+bool ArrowDown(glm::vec2 p) {
+    return ArrowUp({p.x, 1 - p.y});
 }
 
-}  // namespace
+bool Cross(glm::vec2 p) {
+    return InCapsule(p, {0.2f, 0.2f}, {0.8f, 0.8f}, 0.09f) ||
+           InCapsule(p, {0.2f, 0.8f}, {0.8f, 0.2f}, 0.09f);
+}
 
-ShapeBitmap RasterizeShape(int width, int height, const ShapeTest& inside) {
+bool Check(glm::vec2 p) {
+    return InCapsule(p, {0.16f, 0.52f}, {0.42f, 0.26f}, 0.08f) ||
+           InCapsule(p, {0.42f, 0.26f}, {0.86f, 0.76f}, 0.08f);
+}
+
+bool Plus(glm::vec2 p) {
+    return InBox(p, {0.4f, 0.12f}, {0.6f, 0.88f}) || InBox(p, {0.12f, 0.4f}, {0.88f, 0.6f});
+}
+
+bool Pause(glm::vec2 p) {
+    return InBox(p, {0.22f, 0.14f}, {0.42f, 0.86f}) || InBox(p, {0.58f, 0.14f}, {0.78f, 0.86f});
+}
+
+// A shot with its streak, for the base attack (the arrows belong to jump and crouch).
+bool Comet(glm::vec2 p) {
+    return InCircle(p, {0.64f, 0.64f}, 0.21f) ||
+           InCapsule(p, {0.16f, 0.16f}, {0.6f, 0.6f}, 0.07f) ||
+           InCapsule(p, {0.3f, 0.1f}, {0.62f, 0.42f}, 0.04f) ||
+           InCapsule(p, {0.1f, 0.3f}, {0.42f, 0.62f}, 0.04f);
+}
+
+// A hand pointing up, its fingertip at the top: a tap hint.
+bool Finger(glm::vec2 p) {
+    return InCapsule(p, {0.42f, 0.5f}, {0.42f, 0.86f}, 0.085f) ||
+           InRoundedBox(p, {0.28f, 0.1f}, {0.78f, 0.52f}, 0.1f) ||
+           InCapsule(p, {0.56f, 0.46f}, {0.56f, 0.58f}, 0.075f) ||
+           InCapsule(p, {0.7f, 0.42f}, {0.7f, 0.52f}, 0.07f) ||
+           InCapsule(p, {0.3f, 0.36f}, {0.16f, 0.5f}, 0.07f);
+}
+
+// A body held up by two thrusters: the hover.
+bool Hover(glm::vec2 p) {
+    return InCircle(p, {0.5f, 0.8f}, 0.11f) ||
+           InRoundedBox(p, {0.36f, 0.42f}, {0.64f, 0.66f}, 0.06f) ||
+           InTriangle(p, {0.3f, 0.36f}, {0.46f, 0.36f}, {0.38f, 0.1f}) ||
+           InTriangle(p, {0.54f, 0.36f}, {0.7f, 0.36f}, {0.62f, 0.1f});
+}
+
+bool Rocket(glm::vec2 p) {
+    return InCapsule(p, {0.5f, 0.3f}, {0.5f, 0.74f}, 0.13f) ||
+           InTriangle(p, {0.37f, 0.76f}, {0.63f, 0.76f}, {0.5f, 0.97f}) ||
+           InTriangle(p, {0.38f, 0.44f}, {0.38f, 0.18f}, {0.18f, 0.1f}) ||
+           InTriangle(p, {0.62f, 0.44f}, {0.62f, 0.18f}, {0.82f, 0.1f});
+}
+
+// Coverage by 4x4 supersampling of `inside`, a test the compiler sees
+// through (sixteen samples a pixel: no call per sample).
+template <class Test>
+ShapeBitmap Raster(int width, int height, const Test& inside) {
     constexpr int kSub = 4;
     ShapeBitmap bm;
     bm.width = width;
@@ -224,8 +209,48 @@ ShapeBitmap RasterizeShape(int width, int height, const ShapeTest& inside) {
     return bm;
 }
 
+template <bool (*Inside)(glm::vec2)>
+ShapeBitmap IconRaster() {
+    return Raster(kShapeSize, kShapeSize, [](glm::vec2 p) { return Inside(p); });
+}
+
+struct IconEntry {
+    const char* name;
+    ShapeBitmap (*raster)();
+};
+
+const std::array<IconEntry, 18>& Icons() {
+    static const std::array<IconEntry, 18> icons = {{
+        {"arrow_up", IconRaster<ArrowUp>},
+        {"arrow_down", IconRaster<ArrowDown>},
+        {"cross", IconRaster<Cross>},
+        {"check", IconRaster<Check>},
+        {"lock", IconRaster<Lock>},
+        {"star", IconRaster<Star>},
+        {"bolt", IconRaster<Bolt>},
+        {"shield", IconRaster<Shield>},
+        {"target", IconRaster<Target>},
+        {"nut", IconRaster<Nut>},
+        {"plus", IconRaster<Plus>},
+        {"pause", IconRaster<Pause>},
+        {"gear", IconRaster<Gear>},
+        {"back", IconRaster<Back>},
+        {"comet", IconRaster<Comet>},
+        {"rocket", IconRaster<Rocket>},
+        {"finger", IconRaster<Finger>},
+        {"hover", IconRaster<Hover>},
+    }};
+    return icons;
+}
+
+}  // namespace
+
+ShapeBitmap RasterizeShape(int width, int height, const ShapeTest& inside) {
+    return Raster(width, height, inside);
+}
+
 ShapeBitmap RasterizeCircle() {
-    return RasterizeShape(kShapeSize, kShapeSize, [](glm::vec2 p) {
+    return Raster(kShapeSize, kShapeSize, [](glm::vec2 p) {
         return InCircle(p, {0.5f, 0.5f}, 0.5f - kMargin);
     });
 }
@@ -233,13 +258,13 @@ ShapeBitmap RasterizeCircle() {
 ShapeBitmap RasterizeRing(float thickness) {
     float rOut = 0.5f - kMargin;
     float rIn = rOut * (1.f - std::clamp(thickness, 0.f, 1.f));
-    return RasterizeShape(kShapeSize, kShapeSize, [=](glm::vec2 p) {
+    return Raster(kShapeSize, kShapeSize, [=](glm::vec2 p) {
         return InRing(p, {0.5f, 0.5f}, rIn, rOut);
     });
 }
 
 ShapeBitmap RasterizeTriangle() {
-    return RasterizeShape(kShapeSize, kShapeSize, [](glm::vec2 p) {
+    return Raster(kShapeSize, kShapeSize, [](glm::vec2 p) {
         return InTriangle(p, {0.5f, 1 - kMargin}, {kMargin, kMargin}, {1 - kMargin, kMargin});
     });
 }
@@ -247,7 +272,7 @@ ShapeBitmap RasterizeTriangle() {
 ShapeBitmap RasterizeRoundedRect() {
     // Quarter circles in the corners and a flat strip in the middle, for 9-slicing.
     constexpr float r = float(kRoundedBorder) / kShapeSize;
-    return RasterizeShape(kShapeSize, kShapeSize, [](glm::vec2 p) {
+    return Raster(kShapeSize, kShapeSize, [](glm::vec2 p) {
         return InRoundedBox(p, glm::vec2(kMargin), glm::vec2(1 - kMargin), r - kMargin);
     });
 }
@@ -260,7 +285,7 @@ bool IsIconName(std::string_view name) {
 
 ShapeBitmap RasterizeIcon(std::string_view name) {
     for (auto& e : Icons())
-        if (name == e.name) return RasterizeShape(kShapeSize, kShapeSize, e.inside);
+        if (name == e.name) return e.raster();
     return {};
 }
 

@@ -20,7 +20,8 @@ struct ShapeBitmap {
 // Point-inside test in unit coordinates (x right, y up, both 0..1).
 using ShapeTest = std::function<bool(glm::vec2)>;
 
-// Coverage by 4x4 supersampling of `inside`.
+// Coverage by 4x4 supersampling of `inside` (one call a sample: for tools and tests;
+// the built-in shapes and icons use a form the compiler inlines).
 ShapeBitmap RasterizeShape(int width, int height, const ShapeTest& inside);
 
 // Texture size of the generated sprites, and the rounded rectangle's corner

@@ -54,9 +54,11 @@ UiSystem& UiSystem::Install(World& world) {
     return ui;
 }
 
-void UiSystem::Run(Stage stage, World&) {
+void UiSystem::Run(Stage stage, World& world) {
     if (stage == Stage::Input) RoutePointers();
-    if (stage == Stage::Cameras) BuildDrawList();
+    // Only a renderer reads the list: headless frames skip it.
+    if (stage == Stage::Cameras && (alwaysBuildDrawList || world.HasSystem(SystemKind::Renderer)))
+        BuildDrawList();
 }
 
 void UiSystem::RegisterCanvas(Canvas& c) {
@@ -92,17 +94,18 @@ void UiSystem::Collect(std::vector<Node>& out) {
 void UiSystem::Walk(Object& o, const UiLayout& layout, float alpha, bool blocks, float scale,
                     std::vector<Node>& out) {
     if (!o.activeInHierarchy() || o.destroying()) return;
+    // Kind tags, not casts: this runs for every component of every node.
     for (auto& comp : o.components()) {
         Component* c = comp.get();
-        if (!c->enabled()) continue;
-        if (auto* g = dynamic_cast<CanvasGroup*>(c)) {
-            alpha *= g->alpha;
-            blocks = blocks && g->blocksRaycasts;
-        }
+        if (c->kindTag() != kUiCanvasGroupTag || !c->enabled()) continue;
+        auto* g = static_cast<CanvasGroup*>(c);
+        alpha *= g->alpha;
+        blocks = blocks && g->blocksRaycasts;
     }
     for (auto& comp : o.components())
-        if (auto* g = dynamic_cast<Graphic*>(comp.get()); g && g->enabled())
-            out.push_back(Node{&o, g, layout, alpha, blocks, scale});
+        if (comp->kindTag() == kUiGraphicTag && comp->enabled())
+            out.push_back(
+                Node{&o, static_cast<Graphic*>(comp.get()), layout, alpha, blocks, scale});
     for (auto& ch : o.children()) Walk(*ch, ChildLayout(*ch, layout), alpha, blocks, scale, out);
 }
 
@@ -256,10 +259,12 @@ void UiSystem::RoutePointers() {
     if (in) pointers = in->pointers();
     // Presses whose pointer vanished without a release.
     std::vector<std::pair<int, glm::vec2>> gone;
-    for (auto& [id, p] : presses_)
+    for (auto& [pressId, p] : presses_) {
+        const int id = pressId;
         if (std::none_of(pointers.begin(), pointers.end(),
-                         [id](const Pointer& q) { return q.id == id; }))
+                         [id = id](const Pointer& q) { return q.id == id; }))
             gone.emplace_back(id, p.lastPos);
+    }
     for (auto& [id, pos] : gone) EndPress(id, pos);
 
     for (const Pointer& ptr : pointers) {

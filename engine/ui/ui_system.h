@@ -1,8 +1,8 @@
 // UiSystem: the interface service of a World. At Stage::Input it routes the
 // Input's pointers to interface elements (press, drag, release, click); at
 // Stage::Cameras, once cameras have moved, it lays out every canvas and
-// fills the DrawList2D service that the renderer draws over the scene.
-// Headless runs do the same work; only the drawing of the list is skipped.
+// fills the DrawList2D service that the renderer draws over the scene, when
+// a renderer takes part in the frame (headless runs skip the list).
 #pragma once
 
 #include <map>
@@ -56,6 +56,8 @@ class UiSystem : public System {
     // Movement (reference pixels) after which a press is a drag and no
     // longer a click.
     float dragThreshold = 16;
+    // Fill the draw list every frame even with no renderer (tools that read it).
+    bool alwaysBuildDrawList = false;
 
     // Raised by every Joystick after each drag it takes: the one place to
     // hear "any stick moved" without a class-wide global.

@@ -147,6 +147,12 @@ void AutoplayBot::DrivePlaying(Map& map) {
     // The scene's screens, looked for once (again only when gone).
     if (!shop_) shop_ = eng::RefOf(UIShop::Find(world()));
     if (!mapCompleted_) mapCompleted_ = eng::RefOf(UIMapCompleted::Find(world()));
+    // The quest screens first: an open quest window covers the others.
+    if (eng::Button* b = quests_.NextTap(world(), map.currentEnemyCount() == 0)) {
+        ReleaseAll();
+        Tap(*b, AutoplayQuests::kReadFrames);
+        return;
+    }
     if (UIShop* shop = shop_.get(); shop && shop->IsShown()) {
         ReleaseAll();
         if (eng::Button* b = shop->btClose.get()) Tap(*b);
@@ -165,6 +171,10 @@ void AutoplayBot::DrivePlaying(Map& map) {
             DriveConsole();
         else
             ReleaseAll();
+        return;
+    }
+    if (auto giver = quests_.Detour(world(), *p, world().time().time)) {
+        WalkTo(*giver);
         return;
     }
     Damageable* target = targets_.Choose(map, p->transform().position(), world().time().time);
@@ -190,11 +200,16 @@ void AutoplayBot::DriveConsole() {
         Press("crouch");
         return;
     }
-    const glm::vec3 to = console->transform().position() - p->transform().position();
+    WalkTo(console->transform().position());
+}
+
+void AutoplayBot::WalkTo(const glm::vec3& at) {
+    SetHold(Hold::Attack, false);
+    const glm::vec3 to = at - player()->transform().position();
     Look(glm::vec3(to.x, 0, to.z));
     glm::vec2 stick = autoplay::StickAlong(to, EngineCameraAxes(world()).forward);
     if (glm::length(stick) > 1e-3f) stick = glm::normalize(stick);
-    // Turn to the console first, then walk to it.
+    // Turn to it first, then walk.
     SetStick(stick.y > kFacingCosine ? stick : glm::vec2(0));
 }
 
@@ -351,8 +366,9 @@ void AutoplayBot::Look(const glm::vec3& direction) {
     dragged_ = true;
 }
 
-void AutoplayBot::Tap(eng::Button& button) {
+void AutoplayBot::Tap(eng::Button& button, long readFrames) {
     if (tapDown_ || frame_ < nextTapFrame_) return;
+    tapReadFrames_ = readFrames < 0 ? kMenuReadFrames : readFrames;
     auto* rt = button.gameObject().GetComponent<eng::RectTransform>();
     auto* in = world().Get<eng::Input>();
     if (!rt || !in) return;
@@ -365,6 +381,6 @@ bool AutoplayBot::StepTap() {
     if (!tapDown_) return false;
     if (auto* in = world().Get<eng::Input>()) in->PointerUp(kTapPointer, tapAt_);
     tapDown_ = false;
-    nextTapFrame_ = frame_ + kMenuReadFrames;
+    nextTapFrame_ = frame_ + tapReadFrames_;
     return true;
 }

@@ -2,7 +2,8 @@
 // move stick, camera swipes, the HUD buttons and taps on the screens' and
 // menus' buttons): calls the armor, takes off, flies to the nearest living
 // enemy, hovers, faces it, fires the base attack and the skills when ready,
-// dodges a little; once the map is cleared and the player is flown back, it
+// dodges a little; accepts the quests of givers it passes and claims them
+// (autoplay_quests.h); once the map is cleared and the player is flown back, it
 // walks into the console and taps next; it retries after a death. It reads
 // the last frame as a player reads the screen and sets the input of the
 // next one: call Drive() before every frame.
@@ -16,6 +17,7 @@
 
 #include "autoplay/autoplay_ads.h"
 #include "autoplay/autoplay_spending.h"
+#include "autoplay/autoplay_quests.h"
 #include "autoplay/autoplay_targets.h"
 #include "core/ks_behaviour.h"
 
@@ -68,6 +70,8 @@ class AutoplayBot : public KSBehaviour {
     void DriveMenus();
     void DrivePlaying(Map& map);
     void DriveConsole();
+    // Turns to `at` and walks there once facing it.
+    void WalkTo(const glm::vec3& at);
     void Fight(Damageable& target);
     void FireSkills(const Damageable& target, bool inRange);
 
@@ -79,7 +83,8 @@ class AutoplayBot : public KSBehaviour {
     void Press(const char* button);
     void Look(const glm::vec3& direction);
     // A two-frame tap (down, then up) on a screen button.
-    void Tap(eng::Button& button);
+    // `readFrames`: how long the next screen is read before the next tap.
+    void Tap(eng::Button& button, long readFrames = -1);
     bool StepTap();
 
     ScriptControls* controls() const;
@@ -89,6 +94,7 @@ class AutoplayBot : public KSBehaviour {
     AutoplayTargets targets_;
     autoplay::ChestWatcher chests_;
     autoplay::Spender spender_;
+    AutoplayQuests quests_;
     eng::Ref<PlayerCameraController> orbit_;
     eng::Ref<UIShop> shop_;
     eng::Ref<UIMapCompleted> mapCompleted_;
@@ -112,4 +118,5 @@ class AutoplayBot : public KSBehaviour {
     glm::vec2 tapAt_{0};
     bool tapDown_ = false;
     long nextTapFrame_ = 0;
+    long tapReadFrames_ = 0;
 };

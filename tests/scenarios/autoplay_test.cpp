@@ -9,7 +9,8 @@ namespace {
 
 TEST(Autoplay, ClearsTheFirstMapAndEndsTheLevelAtTheConsole) {
     TempDir data;
-    GameRun r = RunGame({"--headless", "--autoplay", "--frames", "1200", "--data-dir", data.str()});
+    // The bot first watches the three videos of the armor chest by the landing.
+    GameRun r = RunGame({"--headless", "--autoplay", "--frames", "2400", "--data-dir", data.str()});
     ASSERT_EQ(r.exitCode, 0) << r.output;
     EXPECT_EQ(StoredValue(data.path, "LEVEL1"), "2");
 }
@@ -32,7 +33,7 @@ TEST(Autoplay, TheSameSeedPlaysTheSameGame) {
     for (int run = 0; run < 2; ++run) {
         const std::string dump = (data.path / ("run" + std::to_string(run) + ".json")).string();
         GameRun r =
-            RunGame({"--headless", "--autoplay", "--seed", "7", "--frames", "600", "--data-dir",
+            RunGame({"--headless", "--autoplay", "--seed", "7", "--frames", "1500", "--data-dir",
                      (data.path / std::to_string(run)).string(), "--dump", dump});
         ASSERT_EQ(r.exitCode, 0) << r.output;
         dumps[run] = ReadJson(dump);

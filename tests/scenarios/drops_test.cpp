@@ -1,5 +1,6 @@
 // Currency drops in whole-game runs: every nut the bot's kills burst out
-// flies into the companion drone and pays 1, and the same seed pays the same.
+// flies into the companion drone and pays 1 (the rest of the balance is its
+// claimed quest rewards), and the same seed pays the same.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -27,8 +28,12 @@ TEST(Drops, EveryPieceThatReachesTheDronePaysOne) {
     ASSERT_TRUE(run.dump.is_object());
     const long long arrived = run.dump["drops"]["reachedDrone"].get<long long>();
     EXPECT_GT(arrived, 0);
-    EXPECT_EQ(run.balance, std::to_string(arrived));
-    EXPECT_EQ(run.dump["currency"].get<long long>(), arrived);
+    // The only other nuts: the rewards of the quests the bot claimed.
+    long long rewards = 0;
+    for (const auto& q : run.dump["quests"])
+        if (q["claimed"] == true) rewards += q["reward"].get<long long>();
+    EXPECT_EQ(run.balance, std::to_string(arrived + rewards));
+    EXPECT_EQ(run.dump["currency"].get<long long>(), arrived + rewards);
 }
 
 TEST(Drops, TheSameSeedPaysTheSameBalance) {

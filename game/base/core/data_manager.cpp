@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "core/so_registry.h"
+#include "core/utils/saturating.h"
 #include "modules/so_suit_module_data.h"
 #include "skills/skill_manager_save.h"
 #include "store/data_folder.h"
@@ -24,7 +25,7 @@ void DataManager::OnApplicationQuit() {
 }
 
 int DataManager::NextLevel() {
-    int l = GetLevel() + 1;
+    int l = SaturatingAdd(GetLevel(), 1);
     SetInt(LEVEL, l);
     return l;
 }
@@ -50,7 +51,7 @@ void DataManager::AddCurrencySoft(int nb) {
         world().log().Error("Cant add negative value");
         return;
     }
-    SetCurrencySoftCount(GetCurrencySoftCount() + nb);
+    SetCurrencySoftCount(SaturatingAdd(GetCurrencySoftCount(), nb));
     OnAddCurrencySoft.Invoke(nb);
 }
 
@@ -59,7 +60,7 @@ void DataManager::RemoveCurrencySoft(int nb) {
         world().log().Error("Cant remove negative value");
         return;
     }
-    SetCurrencySoftCount(GetCurrencySoftCount() - nb);
+    SetCurrencySoftCount(SaturatingSub(GetCurrencySoftCount(), nb));
     OnRemoveCurrencySoft.Invoke(nb);
 }
 
@@ -92,12 +93,14 @@ void DataManager::DeleteSaveFiles() {
     try {
         auto* kv = store();
         if (!kv) throw std::runtime_error("no store");
-        fs::path folder = kv->file().parent_path();
+        // The data folder may be any folder the user named: only the game's
+        // own quest files go, by their names (also those of quests that the
+        // content no longer has).
+        const fs::path folder = kv->file().parent_path();
         auto registry = SO_Registry::GetInstance(world());
         for (auto& f : eng::ListFiles(folder)) {
-            // The key/value store shares the folder and is left untouched.
-            std::string n = f.filename().string();
-            if (n.rfind("store.db", 0) == 0) continue;
+            const std::string n = f.filename().string();
+            if (n != QUEST_INVENTORY_FILE && n.rfind(QUEST_FILE_PREFIX, 0) != 0) continue;
             world().log().Info("Deleting " + f.string() + " ...");
             fs::remove(f);
         }
@@ -105,6 +108,7 @@ void DataManager::DeleteSaveFiles() {
             for (auto& [key, asset] : registry->registry)
                 if (auto* resettable = dynamic_cast<ResettableAsset*>(asset.get()))
                     resettable->ResetDatas();
+        OnDeleteSaveFiles.Invoke();
     } catch (const std::exception& e) {
         world().log().Error(std::string("Error while deleting save files: ") + e.what());
     }

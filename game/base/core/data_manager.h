@@ -2,6 +2,7 @@
 // equipped skills) over the store, with currency and unlock events.
 #pragma once
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -24,6 +25,9 @@ class DataManager : public ADataManager {
     static constexpr const char* CURRENCYSOFT = "CURRENCYSOFT";
     static constexpr const char* SKILLMANAGER = "SKILLMANAGER";
     static constexpr int DEFAULT_LEVEL = 1;
+    // The quest files of the data folder, the only files DeleteSaveFiles removes.
+    static constexpr const char* QUEST_INVENTORY_FILE = "QuestInventory";
+    static constexpr const char* QUEST_FILE_PREFIX = "Quest_";
 
     eng::Event<> onSave;
     eng::Event<int> OnAddCurrencySoft;
@@ -31,6 +35,8 @@ class DataManager : public ADataManager {
     eng::Event<int> OnSetCurrencySoftCount;
     eng::Event<ESkill> OnUnlockSkill;
     eng::Event<ModuleType> OnUnlockModule;
+    // After DeleteSaveFiles: holders of what those files kept drop it too.
+    eng::Event<> OnDeleteSaveFiles;
 
     void Awake() override;
     void OnApplicationPause(bool paused) override;
@@ -39,7 +45,8 @@ class DataManager : public ADataManager {
     void Save() { onSave.Invoke(); }
     std::string GetPseudo() const { return GetString(PSEUDO, "Player"); }
     void SetPseudo(const std::string& p) { SetString(PSEUDO, p); }
-    int GetLevel() const { return GetInt(LEVEL, DEFAULT_LEVEL); }
+    // Counted from 1: a smaller stored value (edited, or from elsewhere) reads as 1.
+    int GetLevel() const { return std::max(DEFAULT_LEVEL, GetInt(LEVEL, DEFAULT_LEVEL)); }
     int NextLevel();
     int PrevLevel();
     int GetNumCharacter() const { return GetInt(NUMCHARACTER, -1); }

@@ -1,6 +1,7 @@
 #include "services/analytics_file.h"
 
 #include <fstream>
+#include <string>
 
 #include "scene/world.h"
 #include "store/store.h"
@@ -24,4 +25,17 @@ bool AppendAnalyticsLine(const eng::World& world, const nlohmann::json& line) {
     } catch (...) {
         return false;  // a report must never take the game down
     }
+}
+
+bool AnalyticsEventRecorded(const eng::World& world, const std::string& name) {
+    auto path = AnalyticsFilePath(world);
+    if (!path) return false;
+    std::ifstream in(*path, std::ios::binary);
+    for (std::string line; std::getline(in, line);) {
+        if (line.find(name) == std::string::npos) continue;  // most lines, cheaply
+        const auto j = nlohmann::json::parse(line, nullptr, false);
+        if (j.is_object() && j.size() == 1 && j.contains("event") && j["event"] == name)
+            return true;
+    }
+    return false;
 }

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <string>
 
 #include <nlohmann/json.hpp>
 
@@ -18,3 +19,5 @@ inline constexpr const char* kAnalyticsFileName = "analytics.jsonl";
 std::optional<std::filesystem::path> AnalyticsFilePath(const eng::World& world);
 // Appends `line` to the report file. False when it could not be written.
 bool AppendAnalyticsLine(const eng::World& world, const nlohmann::json& line);
+// Whether the report file already holds the attribution event `name`.
+bool AnalyticsEventRecorded(const eng::World& world, const std::string& name);

@@ -19,23 +19,23 @@ int KSDataManager::GetTimestamp() {
 }
 
 void KSDataManager::IncrementInterstitialsNb() {
-    int n = GetInterstitialsNb() + 1;
+    int n = SaturatingAdd(GetInterstitialsNb(), 1);
     SetInt(INTERSTITIALS_NB, n);
     CheckMmpEvent(n, _interstitialsWatchedMilestones, "_interstitials_watched");
 }
 
 void KSDataManager::IncrementRewardedsNb() {
-    int n = GetRewardedsNb() + 1;
+    int n = SaturatingAdd(GetRewardedsNb(), 1);
     SetInt(REWARDEDS_NB, n);
     CheckMmpEvent(n, _rewardedsWatchedMilestones, "_rewardeds_watched");
 }
 
 void KSDataManager::IncrementLevelPlayed(bool win) {
-    int played = GetLevelPlayed() + 1;
+    int played = SaturatingAdd(GetLevelPlayed(), 1);
     SetInt(LEVEL_PLAYED, played);
     CheckMmpEvent(played, _levelPlayedMilestones, "_level_played");
     if (!win) return;
-    int won = GetLevelWon() + 1;
+    int won = SaturatingAdd(GetLevelWon(), 1);
     SetInt(LEVEL_WON, won);
     CheckMmpEvent(won, _levelsReachedMilestones, "_level_reached");
 }

@@ -11,6 +11,7 @@
 
 #include "core/a_data_manager.h"
 #include "core/execution_order.h"
+#include "core/utils/saturating.h"
 
 class KSDataManager : public ADataManager {
     ENG_TYPE(KSDataManager, ADataManager)
@@ -45,10 +46,12 @@ class KSDataManager : public ADataManager {
 
     int GetPlayerLaunchCount() const { return GetInt(PLAYER_LAUNCH_COUNT, 0); }
     void SetPlayerLaunchCount(int n) { SetInt(PLAYER_LAUNCH_COUNT, n); }
-    void IncrementPlayerLaunchCount() { SetPlayerLaunchCount(GetPlayerLaunchCount() + 1); }
+    void IncrementPlayerLaunchCount() {
+        SetPlayerLaunchCount(SaturatingAdd(GetPlayerLaunchCount(), 1));
+    }
     int GetPlayerGameCount() const { return GetInt(PLAYER_GAME_COUNT, 0); }
     void SetPlayerGameCount(int n) { SetInt(PLAYER_GAME_COUNT, n); }
-    void IncrementPlayerGameCount() { SetPlayerGameCount(GetPlayerGameCount() + 1); }
+    void IncrementPlayerGameCount() { SetPlayerGameCount(SaturatingAdd(GetPlayerGameCount(), 1)); }
 
     int GetInterstitialsNb() const { return GetInt(INTERSTITIALS_NB, 0); }
     void IncrementInterstitialsNb();
@@ -98,7 +101,7 @@ class KSDataManager : public ADataManager {
     // Now, in whole seconds since 1970-01-01 UTC.
     static int GetTimestamp();
     // Seconds since the first launch (since 1970 when no first launch is stored).
-    int GetDiffTimestamp() const { return GetTimestamp() - GetInt(TIMESTAMP, 0); }
+    int GetDiffTimestamp() const { return SaturatingSub(GetTimestamp(), GetInt(TIMESTAMP, 0)); }
 
     // Sends value + endString to attribution when `value` is one of `milestones`.
     void CheckMmpEvent(int value, std::span<const int> milestones, std::string_view endString);

@@ -1,4 +1,5 @@
-// Registers the interaction types (the interactable base) so that content files can name them.
+// Registers the interaction types (the interactable base, characters and their talks, quest givers)
+// so that content files can name them.
 #pragma once
 
 namespace eng {

@@ -1,5 +1,6 @@
 #include "player/state_controller_manager.h"
 
+#include <cmath>
 #include <string>
 
 #include "core/game_flow.h"
@@ -37,7 +38,8 @@ void StateControllerManager::Update() {
     if (eng::Joystick* j = moveJoystick.get()) input += j->Direction();
     if (auto* keys = world().Get<eng::Input>())
         input += glm::vec2(keys->GetAxis("Horizontal"), keys->GetAxis("Vertical"));
-    moveInputRawJoystick = input;
+    // One bad reading must not leave the motor moving by NaN for good.
+    moveInputRawJoystick = std::isfinite(input.x) && std::isfinite(input.y) ? input : glm::vec2(0);
 }
 
 void StateControllerManager::OnDestroy() {

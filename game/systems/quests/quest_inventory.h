@@ -1,30 +1,52 @@
-// QuestInventory: the player's quests, kept in the file "QuestInventory" of
-// the data folder as a JSON array of quest identifiers. This form holds the
-// identifiers and their file; the quests themselves (objectives, rewards,
-// their own files) are not in the game yet.
+// QuestInventory: the player's quests, in the order they were accepted:
+// active, complete and claimed alike. The list lives in the data folder's
+// file "QuestInventory" (a JSON array of guids), each quest's progress in
+// its own file; Load restores both and activates what is not claimed.
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "core/ks_behaviour.h"
+#include "events/event.h"
+
+class Quest;
 
 class QuestInventory : public KSBehaviour {
     ENG_TYPE(QuestInventory, KSBehaviour)
   public:
     static constexpr const char* FILE_NAME = "QuestInventory";
 
-    // The identifiers of the held quests, in inventory order.
-    const std::vector<std::string>& QuestIds() const { return _questIds; }
+    // The world's inventory (the first to wake); nothing before it wakes.
+    static QuestInventory* Instance(const eng::World& world);
 
-    // Writes the identifier list to the data folder.
+    eng::Event<Quest&> onAddQuest;
+
+    const std::vector<std::shared_ptr<Quest>>& quests() const { return _listQuest; }
+    // The guids of the held quests, in inventory order.
+    std::vector<std::string> QuestIds() const;
+    bool Contains(const Quest& quest) const;
+
+    void AddQuest(const std::shared_ptr<Quest>& quest);
+    std::vector<std::shared_ptr<Quest>> GetListActiveQuests() const;
+    int GetTotalNbQuestCompleted() const;
+
+    // Writes every quest's file, then the list.
     void Save();
-    // Reads it back; a missing file means no quests.
+    // Reads the list back; a missing file means no quests.
     void Load();
 
+    void Awake() override;
+    void OnDestroy() override;
+
   private:
-    // Beside the key/value store; empty when the World has no store.
     std::filesystem::path File() const;
-    std::vector<std::string> _questIds;
+    bool SaveList() const;
+    void Clear();
+
+    std::vector<std::shared_ptr<Quest>> _listQuest;
+    eng::Ref<DataManager> _dataManager;
+    bool _loading = false;
 };

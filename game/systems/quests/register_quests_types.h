@@ -1,4 +1,5 @@
-// Registers the quests types (the quest inventory) so that content files can name them.
+// Registers the quests types (quests, the inventory, the quest screens) so that content files can
+// name them.
 #pragma once
 
 namespace eng {

@@ -184,7 +184,7 @@ TEST_F(AudioScene, SourceLoadsItsClipFromContent) {
     Object* o = world.Instantiate(*tmpl);
     auto* s = o->GetComponent<AudioSource>();
     ASSERT_TRUE(s && s->clip);
-    EXPECT_FALSE(s->clip->samples.empty());
+    EXPECT_GT(s->clip->frameCount(), 0u);
     EXPECT_FLOAT_EQ(s->volume, 0.8f);
     s->Play();
     EXPECT_TRUE(s->isPlaying());

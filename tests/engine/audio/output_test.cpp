@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "audio/audio_output.h"
 #include "log/log.h"
 #include "test_clips.h"
@@ -27,6 +29,40 @@ TEST(NullOutput, AdvancesVoicesByTheTimeGiven) {
     EXPECT_NEAR(m.Time(loop), 0.f, 1e-6f);  // five times round
     out.Advance(0.025);
     EXPECT_NEAR(m.Time(loop), 0.025f, 1e-6f);
+}
+
+// A loaded recipe behind a silent mixer is never rendered, yet its voice
+// lasts exactly as long as the rendered clip would; a mixer that outputs
+// sound renders it at the play.
+TEST(NullOutput, KeepsTimeWithoutRenderingLoadedClips) {
+    auto loaded = [] {
+        auto c = std::make_shared<AudioClip>();
+        c->synth = {{"duration", 0.25}, {"wave", "square"}};
+        c->OnLoaded();
+        return c;
+    };
+    Mixer silent;
+    silent.setRenderClips(false);
+    NullOutput out(silent);
+    auto clip = loaded();
+    VoiceId v = silent.Play(clip);
+    ASSERT_NE(v, 0u);
+    for (int f = 0; f < 14; ++f) out.Advance(1.f / 60.f);
+    EXPECT_TRUE(silent.Alive(v));
+    out.Advance(1.f / 60.f);  // 15 frames of 800 samples: 0.25 s
+    EXPECT_FALSE(silent.Alive(v));
+    EXPECT_FALSE(clip->rendered());
+    // Mixed while unrendered: silence, and the voice still moves on.
+    VoiceId w = silent.Play(clip);
+    auto buf = test::Render(silent, 6000);
+    EXPECT_TRUE(std::all_of(buf.begin(), buf.end(), [](float x) { return x == 0; }));
+    EXPECT_NEAR(silent.Time(w), 0.125f, 1e-6f);
+
+    Mixer heard;
+    auto other = loaded();
+    heard.Play(other);
+    EXPECT_TRUE(other->rendered());
+    EXPECT_EQ(other->Samples().size(), clip->frameCount());
 }
 
 TEST(NullOutput, CarriesPartFrames) {

@@ -85,7 +85,7 @@ class Recipes : public ::testing::Test {
 ClipBank* Recipes::bank_ = nullptr;
 
 void ExpectAudible(const AudioClip& clip, bool loops, float minSeconds, float maxSeconds) {
-    const auto& s = clip.samples;
+    const auto& s = clip.Samples();
     ASSERT_FALSE(s.empty());
     EXPECT_GE(clip.length(), minSeconds);
     EXPECT_LE(clip.length(), maxSeconds);
@@ -130,7 +130,8 @@ TEST_F(Recipes, EffectsAreDistinct) {
     const auto& all = bank_->effects();
     for (auto a = all.begin(); a != all.end(); ++a)
         for (auto b = std::next(a); b != all.end(); ++b)
-            EXPECT_NE(a->second->samples, b->second->samples) << a->first << " and " << b->first;
+            EXPECT_NE(a->second->Samples(), b->second->Samples())
+                << a->first << " and " << b->first;
 }
 
 }  // namespace

@@ -143,8 +143,13 @@ TEST(AudioClipAsset, LoadsFromContentThroughResources) {
     auto clip =
         std::dynamic_pointer_cast<AudioClip>(world.resources().Parse(file, "Beep.json", "Beep"));
     ASSERT_TRUE(clip);
-    EXPECT_EQ(clip->samples.size(), 9600u);
+    // Counted at load, rendered when first asked for, to the count.
+    EXPECT_FALSE(clip->rendered());
+    EXPECT_EQ(clip->frameCount(), 9600u);
     EXPECT_FLOAT_EQ(clip->length(), 0.2f);
+    EXPECT_EQ(clip->Samples().size(), 9600u);
+    EXPECT_EQ(clip->frameCount(), 9600u);
+    EXPECT_EQ(clip->Samples(), Synthesize(clip->synth));
 
     json bad = {{"asset", "AudioClip"},
                 {"fields", {{"synth", {{"duration", 0.2}, {"wav", "triangle"}}}}}};

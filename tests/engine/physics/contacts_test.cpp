@@ -61,6 +61,58 @@ TEST_F(ContactsTest, StaticTriggerAndStaticColliderNeverReport) {
     EXPECT_EQ(rec->stays, 0);
 }
 
+// Hears enters and exits only: the stays of its pairs need not be made.
+class ChangesOnly : public Component {
+    ENG_TYPE(ChangesOnly, Component)
+  public:
+    std::vector<std::string> events;
+    void OnTriggerEnter(Collider& o) override {
+        events.push_back("TriggerEnter " + o.gameObject().name());
+    }
+    void OnTriggerExit(Collider& o) override {
+        events.push_back("TriggerExit " + o.gameObject().name());
+    }
+    void OnCollisionEnter(const Collision& c) override {
+        events.push_back("CollisionEnter " + c.gameObject->name());
+    }
+};
+
+// Stays go to whoever hears them, also to a listener added mid-contact,
+// and enters and exits still reach those that only hear changes.
+TEST_F(ContactsTest, StaysReachTheirListenersWhateverElseListens) {
+    Object* trigger = StaticBox("Trigger", {0, 0, 0}, {2, 2, 2});
+    trigger->GetComponent<BoxCollider>()->setIsTrigger(true);
+    auto* onTrigger = trigger->AddComponent<ChangesOnly>();
+    Rigidbody* ball = DynamicSphere("Ball", {-4, 0, 0}, 0.25f);
+    ball->setUseGravity(false);
+    ball->setVelocity({5, 0, 0});
+    auto* onBall = ball->gameObject().AddComponent<ChangesOnly>();
+    Object* floor = Floor();
+    floor->transform().setPosition({0, -10, 0});
+    auto* onFloor = floor->AddComponent<ChangesOnly>();
+    Rigidbody* box = DynamicBox("Box", {0, -8, 0});
+    auto* onBox = box->gameObject().AddComponent<ChangesOnly>();
+
+    Steps(40);  // the ball is inside (x = 0), the box rests on the floor
+    EXPECT_EQ(onTrigger->events, std::vector<std::string>{"TriggerEnter Ball"});
+    EXPECT_EQ(onBox->events, std::vector<std::string>{"CollisionEnter Floor"});
+    auto* late = trigger->AddComponent<Recorder>();
+    auto* lateOnBox = box->gameObject().AddComponent<Recorder>();
+    Steps(5);
+    EXPECT_EQ(late->stays, 5);
+    EXPECT_EQ(lateOnBox->stays, 5);
+    EXPECT_GT(lateOnBox->lastCollision.contactCount(), 0u);
+    EXPECT_TRUE(late->events.empty()) << "no enter for a pair it joined late";
+    Steps(60);
+    EXPECT_EQ(late->events, std::vector<std::string>{"TriggerExit Ball"});
+    EXPECT_EQ(onTrigger->events,
+              (std::vector<std::string>{"TriggerEnter Ball", "TriggerExit Ball"}));
+    EXPECT_EQ(onBall->events,
+              (std::vector<std::string>{"TriggerEnter Trigger", "TriggerExit Trigger"}));
+    EXPECT_EQ(onFloor->events, std::vector<std::string>{"CollisionEnter Box"});
+    EXPECT_EQ(lateOnBox->stays, 65) << "a body at rest keeps its stays";
+}
+
 TEST_F(ContactsTest, CollisionReachesBothObjectsWithContacts) {
     Object* floor = Floor();
     auto* onFloor = floor->AddComponent<Recorder>();

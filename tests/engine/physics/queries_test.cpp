@@ -129,6 +129,44 @@ TEST_F(QueriesTest, SweepCapsuleSkipsTheIgnoredObjectAndTriggers) {
                                        LayerMask::kAllLayers, self));
 }
 
+// One body of two parts: the ignored object holds one, a sibling the other.
+// Skipping the ignored part must not skip the whole body, and a body the
+// query cannot take as a whole (ignored, or masked out) is never reported.
+TEST_F(QueriesTest, SweepsSkipIgnoredPartsOfABodyButNotItsOtherParts) {
+    Object* ship = Make("Ship", {0, 0, 2.5f});
+    ship->AddComponent<Rigidbody>()->setIsKinematic(true);
+    Object* self = Make("Self", {0, 0, 2.5f}, ship);
+    self->AddComponent<CapsuleCollider>();
+    Object* hull = Make("Hull", {0, 0, 4}, ship);
+    hull->AddComponent<BoxCollider>()->setSize({2, 2, 0.2f});
+    Steps(1);
+    const glm::vec3 bottom{0, -0.5f, 2.5f}, top{0, 0.5f, 2.5f};
+    struct Case {
+        const char* name;
+        const Object* ignore;
+        int mask;
+        const char* hit;  // null: nothing within reach
+        float distance;
+    };
+    const Case cases[] = {
+        {"own part ignored, sibling part hit", self, LayerMask::kAllLayers, "Hull", 0.9f},
+        {"whole body ignored", ship, LayerMask::kAllLayers, "Near", 1.5f},
+        {"masked out", nullptr, LayerMask::GetMask({"Enemy"}), "Middle", 6.5f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RaycastHit hit;
+        const bool found =
+            physics->SweepCapsule(bottom, top, 0.5f, {0, 0, 1}, 20, &hit, c.mask, c.ignore);
+        ASSERT_EQ(found, c.hit != nullptr);
+        if (!found) continue;
+        EXPECT_EQ(hit.object->name(), c.hit);
+        EXPECT_NEAR(hit.distance, c.distance, 0.02f);
+        auto pens = physics->ComputePenetration(bottom, top, 0.5f, c.mask, c.ignore);
+        for (const Penetration& p : pens) EXPECT_NE(&p.collider->gameObject(), c.ignore);
+    }
+}
+
 TEST_F(QueriesTest, ComputePenetrationPushesACapsuleOut) {
     Floor();
     // Capsule bottom sphere centred 0.3 above the floor top: 0.2 inside.

@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <climits>
 #include <cstdint>
 #include <limits>
@@ -179,6 +180,80 @@ TEST_F(StoreTest, TickFlushesOnceChangesAreOneSecondOld) {
     EXPECT_FALSE(raw.Row("b"));
     store->Tick(102.5);
     EXPECT_TRUE(raw.Row("b"));
+}
+
+// Another process (a second copy of the game, a sqlite3 shell) holds the write
+// lock: the game loop must never wait for it, and nothing may be lost.
+TEST_F(StoreTest, ALockHeldElsewhereIsRetriedWithABackOffAndNeverWaitedFor) {
+    auto store = OpenStore();
+    RawDb holder(file());
+    RawDb reader(file());
+    holder.Exec("BEGIN IMMEDIATE");
+    store->SetInt("a", 1);
+    store->SetString("b", "two");
+
+    // Tries at 101 (then waits 1 s), 102 (2 s), 104 (4 s), 108 ...
+    const auto started = std::chrono::steady_clock::now();
+    store->Tick(100.0);
+    for (double t = 101.0; t < 105.0; t += 0.25) store->Tick(t);
+    const double waited =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    // A store that waited for the lock would spend a second on each of the tries.
+    EXPECT_LT(waited, 0.9);
+    EXPECT_EQ(store->refusedSaves(), 3);
+    EXPECT_EQ(store->unsavedCount(), 2u);
+    EXPECT_FALSE(reader.Row("a"));
+    EXPECT_EQ(store->GetInt("a"), 1);  // the game still reads its own values
+    ASSERT_EQ(ErrorLines(), 1u);       // one line for the whole run of refusals
+    EXPECT_THAT(log.captured()[0].text, HasSubstr("keeping 2 unsaved changes"));
+
+    holder.Exec("COMMIT");
+    store->SetInt("c", 3);  // a change made while waiting goes with the rest
+    store->Tick(107.75);
+    EXPECT_FALSE(reader.Row("a"));
+    store->Tick(108.0);
+    EXPECT_TRUE(reader.Row("a"));
+    EXPECT_TRUE(reader.Row("b"));
+    EXPECT_TRUE(reader.Row("c"));
+    EXPECT_EQ(store->refusedSaves(), 0);
+    EXPECT_THAT(log.captured().back().text, HasSubstr("again after 3 refused saves"));
+
+    // The back-off starts over for the next run of refusals.
+    holder.Exec("BEGIN IMMEDIATE");
+    store->SetInt("a", 2);
+    store->Tick(110.0);
+    store->Tick(111.0);
+    EXPECT_EQ(store->refusedSaves(), 1);
+    holder.Exec("COMMIT");
+    store->Tick(111.75);
+    EXPECT_EQ(reader.Row("a")->text, "1");
+    store->Tick(112.0);
+    EXPECT_EQ(reader.Row("a")->text, "2");
+}
+
+TEST_F(StoreTest, ClosingWithTheLockStillHeldReportsWhatItCouldNotWrite) {
+    {
+        auto store = OpenStore();
+        store->SetInt("kept", 1);
+        ASSERT_TRUE(store->Flush());
+        RawDb holder(file());
+        holder.Exec("BEGIN IMMEDIATE");
+        store->SetInt("LEVEL1", 5);
+        store->SetString("PSEUDO1", "Ada");
+        store->DeleteKey("kept");
+        EXPECT_FALSE(store->Close(0.05));
+        holder.Exec("COMMIT");
+        store->SetInt("after", 1);  // closed: stays in memory
+    }
+    ASSERT_EQ(ErrorLines(), 2u);  // the refused save, then what was lost
+    const std::string& line = log.captured().back().text;
+    EXPECT_EQ(line.find('\n'), std::string::npos);
+    for (const char* part : {"3 changes", "LEVEL1=5", "PSEUDO1=\"Ada\"", "kept=(deleted)"})
+        EXPECT_THAT(line, HasSubstr(part));
+    RawDb raw(file());
+    EXPECT_TRUE(raw.Row("kept"));
+    EXPECT_FALSE(raw.Row("LEVEL1"));
+    EXPECT_FALSE(raw.Row("after"));
 }
 
 TEST_F(StoreTest, UnsavedChangesAreSavedOnClose) {

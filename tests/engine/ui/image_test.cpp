@@ -177,6 +177,31 @@ TEST_F(UiFixture, UnloadableSpritesLogOnceAndDrawPlain) {
     EXPECT_NE(sprites.Ring(0.2f), sprites.Ring(0.5f));
 }
 
+// Stands in for the renderer: its presence in the frame is what counts.
+struct FakeRenderer : System {
+    void Run(Stage, World&) override {}
+};
+
+// The frame fills the list only when something draws it: a renderer in the
+// frame, or a tool that asked for it.
+TEST_F(ImageTest, FrameFillsTheDrawListOnlyForARenderer) {
+    Frame();
+    EXPECT_TRUE(ui->drawList().indices.empty()) << "headless frame";
+    ui->alwaysBuildDrawList = true;
+    Frame();
+    EXPECT_FALSE(ui->drawList().indices.empty()) << "asked for";
+    ui->alwaysBuildDrawList = false;
+    ui->drawList().Clear();
+    FakeRenderer renderer;
+    world.AddSystem(SystemKind::Renderer, &renderer);
+    Frame();
+    world.RemoveSystem(&renderer);
+    EXPECT_FALSE(ui->drawList().indices.empty()) << "with a renderer";
+    // A group's alpha still reaches the graphic below it (found by kind, not by cast).
+    image->gameObject().AddComponent<CanvasGroup>()->alpha = 0;
+    EXPECT_TRUE(Draw().indices.empty()) << "hidden by its group";
+}
+
 TEST(ContentSprites, PngLoadsWithItsPixelsAndAspect) {
     namespace fs = std::filesystem;
     fs::path dir = fs::temp_directory_path() / ("ui_sprite_test_" + std::to_string(::getpid()));

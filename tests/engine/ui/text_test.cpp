@@ -151,6 +151,7 @@ TEST_F(UiFixture, MissingFontLogsOneLineAndDrawsNothing) {
         auto* t = Box(name, {300, 300}, {400, 100})->AddComponent<Text>();
         t->text = "hello";
     }
+    ui->alwaysBuildDrawList = true;  // what a renderer would draw each frame
     for (int i = 0; i < 3; ++i) Frame();
     EXPECT_EQ(world.log().count(
                   "font not found: /nonexistent/NoSuchFont.ttf (install fonts-dejavu-core)"),

@@ -2,6 +2,9 @@
 // input from a finger and from the gamepad's right stick.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 #include <glm/geometric.hpp>
 
 #include "controls_fixture.h"
@@ -129,6 +132,26 @@ TEST_F(SwipeTest, RightStickDragsLikeAFinger) {
     Frame();
     EXPECT_FALSE(swipe.held());
     ExpectNear(swipe.dragScreen(), {0, 0});
+}
+
+// One NaN from a driver must not leave the view NaN for good.
+TEST_F(SwipeTest, NonFiniteRightStickIsIgnoredAndTheNextReadingCounts) {
+    SwipeInput& swipe = *sticks->swipeInput;
+    std::vector<glm::vec2> drags;
+    swipe.onDrag.AddListener([&](glm::vec2 d) { drags.push_back(d); });
+    input->gamepadConnected = true;
+    const float nan = std::nanf(""), inf = std::numeric_limits<float>::infinity();
+    for (glm::vec2 bad : {glm::vec2(nan, 0), glm::vec2(0, nan), glm::vec2(inf, 0)}) {
+        input->rightStick = bad;
+        Frame();
+        EXPECT_FALSE(swipe.held());
+        ExpectNear(swipe.dragScreen(), {0, 0});
+    }
+    EXPECT_TRUE(drags.empty());
+    input->rightStick = {1, 0};
+    Frame();
+    ASSERT_EQ(drags.size(), 1u);
+    EXPECT_GT(drags[0].x, 0);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Save data: defaults of a fresh install, levels, currency events, unlocks.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <fstream>
 
 #include "game_fixture.h"
@@ -29,6 +30,39 @@ TEST(DataManager, LevelsNeverGoBelowOne) {
     EXPECT_EQ(f.data->PrevLevel(), 1);
     EXPECT_EQ(f.data->PrevLevel(), 1);
     EXPECT_EQ(f.kv().GetInt("LEVEL1", 0), 1);
+}
+
+// The stored level is a file anyone may edit: it reads within its meaning and
+// never overflows on the way up.
+TEST(DataManager, StoredLevelReadsFromOneAndSaturates) {
+    struct Case {
+        int stored, reads, next, prev;
+    } cases[] = {
+        {-5, 1, 2, 1},
+        {0, 1, 2, 1},
+        {INT_MIN, 1, 2, 1},
+        {7, 7, 8, 6},
+        {INT_MAX, INT_MAX, INT_MAX, INT_MAX - 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        Saved f;
+        f.kv().SetInt("LEVEL1", c.stored);
+        EXPECT_EQ(f.data->GetLevel(), c.reads);
+        EXPECT_EQ(f.data->NextLevel(), c.next);
+        f.kv().SetInt("LEVEL1", c.stored);
+        EXPECT_EQ(f.data->PrevLevel(), c.prev);
+    }
+}
+
+TEST(DataManager, CurrencyArithmeticSaturatesAtTheIntLimits) {
+    Saved f;
+    f.data->SetCurrencySoftCount(INT_MAX - 1);
+    f.data->AddCurrencySoft(5);
+    EXPECT_EQ(f.data->GetCurrencySoftCount(), INT_MAX);
+    f.data->SetCurrencySoftCount(INT_MIN + 1);
+    f.data->RemoveCurrencySoft(5);
+    EXPECT_EQ(f.data->GetCurrencySoftCount(), INT_MIN);
 }
 
 TEST(DataManager, CurrencyEventsAndRefusals) {
@@ -107,4 +141,18 @@ TEST(DataManager, DeleteSaveFilesLeavesTheStore) {
     EXPECT_FALSE(std::filesystem::exists(f.dataDir / "Quest_1"));
     EXPECT_TRUE(std::filesystem::exists(f.dataDir / "store.db"));
     EXPECT_EQ(f.data->GetLevel(), 5);
+}
+
+// The data folder may be any folder the user named, a home folder even.
+TEST(DataManager, DeleteSaveFilesRemovesOnlyTheQuestFiles) {
+    Saved f;
+    const char* kept[] = {"notes.txt", "analytics.jsonl", "MyQuest_1", "questinventory"};
+    const char* gone[] = {"QuestInventory", "Quest_1", "Quest_race"};
+    for (const char* n : kept) std::ofstream(f.dataDir / n) << "mine";
+    for (const char* n : gone) std::ofstream(f.dataDir / n) << "{}";
+    std::filesystem::create_directory(f.dataDir / "Quest_folder");
+    f.data->DeleteSaveFiles();
+    for (const char* n : kept) EXPECT_TRUE(std::filesystem::exists(f.dataDir / n)) << n;
+    for (const char* n : gone) EXPECT_FALSE(std::filesystem::exists(f.dataDir / n)) << n;
+    EXPECT_TRUE(std::filesystem::exists(f.dataDir / "Quest_folder"));
 }

@@ -2,6 +2,7 @@
 // enemy of the map dies, opens the map-completed screen (after the shop for
 // the "ShopBeforeNextMap" sample) and builds the next map.
 #include "../enemies/enemy_world.h"
+#include "ads/house_ads_provider.h"
 #include "ads/scripted_ads_provider.h"
 #include "audio/audio_source.h"
 #include "combat/enemies/enemy.h"
@@ -241,6 +242,43 @@ TEST_F(ConsoleTest, ARefusedVideoPaysNothingAndKeepsTheOffer) {
     panel->OnRewardedWatched(true);
     EXPECT_EQ(data->GetCurrencySoftCount(), balance);
 }
+
+// The rewarded offer through a house video: watched to the end it pays the
+// map's gains once, whatever the presses; closed early it pays nothing.
+// Either way the offer is used up once the video started.
+class ConsoleRewardedTest : public ConsoleTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(ConsoleRewardedTest, TheVideoPaysTheMapsGainsOnce) {
+    const bool watched = GetParam();
+    Build();
+    ClearTheMapAndLand();
+    player->transform().setPosition(console->transform().position() + glm::vec3(0, 0.1f, 12));
+    Seconds(3);
+    WalkIntoTheConsole();
+    ASSERT_TRUE(panel->IsShown());
+    auto* house = dynamic_cast<eng::HouseAdsProvider*>(world.Get<eng::AdsProvider>());
+    ASSERT_NE(house, nullptr);
+    const int gained = game->map()->currencyDropCounter()->TotalCurrencyGained();
+    ASSERT_GT(gained, 0);
+    const int balance = data->GetCurrencySoftCount();
+    rewardedButton->onClick.Invoke();
+    rewardedButton->onClick.Invoke();
+    Frames(2);
+    ASSERT_TRUE(house->current().has_value()) << "the video plays";
+    EXPECT_TRUE(panel->IsRewardedClaimed()) << "used up once the video starts";
+    EXPECT_EQ(data->GetCurrencySoftCount(), balance) << "nothing before the video ends";
+    if (watched) Seconds(6);  // past its countdown, in real time
+    EXPECT_TRUE(house->Close());
+    Frames(2);
+    const int paid = watched ? gained : 0;
+    EXPECT_EQ(data->GetCurrencySoftCount(), balance + paid);
+    rewardedButton->onClick.Invoke();
+    Frames(2);
+    EXPECT_FALSE(house->current().has_value()) << "a later press starts no second video";
+    EXPECT_EQ(data->GetCurrencySoftCount(), balance + paid);
+}
+
+INSTANTIATE_TEST_SUITE_P(WatchedOrClosed, ConsoleRewardedTest, ::testing::Bool());
 
 TEST_F(ConsoleTest, EveryLevelEndedAtTheConsoleIsReported) {
     Build();

@@ -1,6 +1,9 @@
 // Walking through the motor on the test level: the vertical speed off a
 // ledge, the ground jump and its landing, the double jump with and without
 // the armor, the stick relative to the camera, and the facing.
+#include <cmath>
+#include <limits>
+
 #include "player_fixture.h"
 
 namespace {
@@ -154,7 +157,13 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(StickCase{"HalfStickHalfSpeed", {0.5f, 0}, {0, 0, 1}, {5, 0, 0}},
                       StickCase{"DiagonalNotNormalised", {1, 1}, {0, 0, 1}, {10, 0, 10}},
                       StickCase{"CameraTurnedRight", {0, 1}, {1, 0, 0}, {10, 0, 0}},
-                      StickCase{"CameraPitchedDownKeepsHeading", {0, 1}, {0, -1, 1}, {0, 0, 10}}),
+                      StickCase{"CameraPitchedDownKeepsHeading", {0, 1}, {0, -1, 1}, {0, 0, 10}},
+                      // A broken reading stops the walk instead of poisoning the motor.
+                      StickCase{"NaNAxisIsIgnored", {std::nanf(""), 1}, {0, 0, 1}, {0, 0, 0}},
+                      StickCase{"InfiniteAxisIsIgnored",
+                                {0, std::numeric_limits<float>::infinity()},
+                                {0, 0, 1},
+                                {0, 0, 0}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PlayerTest, BodyTurnsTowardsTheWalkAtACappedRateAndKeepsItsFacing) {

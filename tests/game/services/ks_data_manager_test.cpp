@@ -1,4 +1,7 @@
 // The kit's stored values: defaults, switches, milestone events, first launch time.
+#include <climits>
+#include <functional>
+
 #include "services_world.h"
 
 namespace {
@@ -115,6 +118,29 @@ TEST_F(KSDataManagerTest, ViewCountersSendTheirMilestones) {
         (data().*c.increment)();
         EXPECT_EQ(store().GetInt(c.storedKey), c.before + 1);
         EXPECT_EQ(Events(), c.events);
+    }
+}
+
+TEST_F(KSDataManagerTest, CountersSaturateInsteadOfOverflowing) {
+    struct Counter {
+        const char* storedKey;
+        std::function<void(KSDataManager&)> increment;
+    };
+    const Counter counters[] = {
+        {"KS_PLAYER_LAUNCH_COUNT1", [](KSDataManager& d) { d.IncrementPlayerLaunchCount(); }},
+        {"KS_PLAYER_GAME_COUNT1", [](KSDataManager& d) { d.IncrementPlayerGameCount(); }},
+        {"INTERSTITIALS_NB1", [](KSDataManager& d) { d.IncrementInterstitialsNb(); }},
+        {"REWARDEDS_NB1", [](KSDataManager& d) { d.IncrementRewardedsNb(); }},
+        {"LEVEL_PLAYED1", [](KSDataManager& d) { d.IncrementLevelPlayed(false); }},
+        {"LEVEL_WON1", [](KSDataManager& d) { d.IncrementLevelPlayed(true); }},
+    };
+    Launch();
+    for (const Counter& c : counters) {
+        SCOPED_TRACE(c.storedKey);
+        store().SetInt(c.storedKey, INT_MAX - 1);
+        c.increment(data());
+        c.increment(data());
+        EXPECT_EQ(store().GetInt(c.storedKey, 0), INT_MAX);
     }
 }
 

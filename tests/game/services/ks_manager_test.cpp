@@ -1,4 +1,6 @@
 // The facade: boot, launch counting, level reports and the stub managers.
+#include <functional>
+
 #include "services_world.h"
 
 namespace {
@@ -68,6 +70,41 @@ TEST_F(KSManagerTest, TwentiethLaunchSendsItsAttributionEvent) {
         Frame();
         auto events = Events();
         EXPECT_EQ(std::count(events.begin(), events.end(), "20_game_launch"), c.sent ? 1 : 0);
+    }
+}
+
+// A kill after an event reached the report but before the counter reached the
+// store brings the counter back to its milestone at the next run.
+TEST_F(KSManagerTest, AnEventAlreadyReportedIsNotReportedAgain) {
+    struct Case {
+        const char* storedKey;
+        int before;
+        void (KSDataManager::*reach)();  // null: the launch itself
+        const char* event;
+    };
+    const Case cases[] = {
+        {"KS_PLAYER_LAUNCH_COUNT1", 19, nullptr, "20_game_launch"},
+        {"REWARDEDS_NB1", 1, &KSDataManager::IncrementRewardedsNb, "2_rewardeds_watched"},
+        {"INTERSTITIALS_NB1", 9, &KSDataManager::IncrementInterstitialsNb,
+         "10_interstitials_watched"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.event);
+        RemoveReport();
+        for (int run = 0; run < 2; ++run) {
+            Launch({.store = [&](eng::KeyValueStore& s) { s.SetInt(c.storedKey, c.before); }});
+            if (c.reach) (data().*c.reach)();
+            Frame();
+            // Saved with the event, not a second later.
+            std::string error;
+            eng::Log quiet;
+            quiet.setEcho(false);
+            auto file = eng::KeyValueStore::Open(store().file().parent_path(), quiet, &error);
+            ASSERT_TRUE(file) << error;
+            EXPECT_EQ(file->GetInt(c.storedKey), c.before + 1);
+        }
+        auto events = Events();
+        EXPECT_EQ(std::count(events.begin(), events.end(), c.event), 1);
     }
 }
 

@@ -6,6 +6,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "json/number_chars.h"
+
 namespace ExtensionMethods {
 namespace {
 
@@ -19,9 +21,7 @@ std::string Suffix(int i) {
 }
 
 std::string PlainNumber(double v) {
-    char buf[64];
-    auto res = std::to_chars(buf, buf + sizeof buf, v);
-    return std::string(buf, res.ptr);
+    return eng::FormatShortest(v);
 }
 
 }  // namespace

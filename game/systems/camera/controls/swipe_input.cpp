@@ -1,6 +1,7 @@
 #include "camera/controls/swipe_input.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <glm/geometric.hpp>
 
@@ -43,6 +44,8 @@ glm::vec2 SwipeInput::stick() const {
     auto* in = world().Get<eng::Input>();
     if (!in || !in->gamepadConnected) return glm::vec2(0);
     glm::vec2 s = in->rightStick;
+    // A non-finite reading would leave the view NaN for good.
+    if (!std::isfinite(s.x) || !std::isfinite(s.y)) return glm::vec2(0);
     float mag = glm::length(s);
     if (mag <= stickDeadZone || stickDeadZone >= 1) return glm::vec2(0);
     float scaled = std::min(1.f, (mag - stickDeadZone) / (1 - stickDeadZone));
@@ -68,7 +71,7 @@ glm::vec2 SwipeInput::dragScreen() const {
     if (!isActiveAndEnabled()) return glm::vec2(0);
     glm::vec2 d = StickDragScreen();
     if (eng::SwipeArea* a = swipeArea.get()) d += a->dragDeltaScreen();
-    return d;
+    return std::isfinite(d.x) && std::isfinite(d.y) ? d : glm::vec2(0);
 }
 
 glm::vec2 SwipeInput::dragFraction() const {
