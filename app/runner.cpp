@@ -20,8 +20,10 @@
 #include "scenario_ads.h"
 #include "scenario_hit.h"
 #include "scenario_modules.h"
+#include "scenario_workshops.h"
 #include "scene/world.h"
 #include "script_buttons_quests.h"
+#include "script_buttons_workshops.h"
 #include "skills/manager_skill_data.h"
 #include "skills/skill_manager.h"
 #include "state_dump.h"
@@ -135,7 +137,8 @@ void GameRunner::ApplyInput(const ScriptCommand& c) {
                                         : ScriptControls::ButtonAction::Click;
             if ((!controls || !controls->Button(c.name, a)) &&
                 !PressMenuButton(*world_, c.name, a) &&
-                !PressKitButton(*world_, c.name, c.action) && !PressQuestButton(*world_, c.name, a))
+                !PressKitButton(*world_, c.name, c.action) && !PressQuestButton(*world_, c.name, a) &&
+                !PressWorkshopButton(*world_, c.name, c.action))
                 world_->log().Warning("script line " + std::to_string(c.line) +
                                       ": no button named " + c.name);
             break;
@@ -183,6 +186,9 @@ void GameRunner::ApplyInput(const ScriptCommand& c) {
             break;
         case K::Ads:
             ApplyAdsCommand(*world_, c);
+            break;
+        case K::Goto:
+            ApplyGotoCommand(*world_, c);
             break;
         default:
             break;

@@ -9,6 +9,7 @@
 #include "scenario_ads.h"
 #include "scenario_hit.h"
 #include "scenario_modules.h"
+#include "scenario_workshops.h"
 #include "skills/e_skill.h"
 
 namespace {
@@ -135,6 +136,8 @@ std::optional<Script> ParseScript(const std::string& text, const std::string& fi
             if (!ParseHitCommand(in, c, &why)) return fail(why);
         } else if (IsAdsVerb(verb)) {
             if (std::string why; !ParseAdsCommand(verb, in, c, &why)) return fail(why);
+        } else if (verb == "goto") {
+            if (std::string why; !ParseGotoLine(in, c, &why)) return fail(why);
         } else if (verb == "quit") {
             c.kind = ScriptCommand::Kind::Quit;
         } else {

@@ -40,7 +40,8 @@ struct ScriptCommand {
         Equip,
         Module,
         Hit,
-        Ads  // scenario_ads.h
+        Ads,  // scenario_ads.h
+        Goto  // scenario_workshops.h
     } kind;
     long frame = 0;
     int line = 0;

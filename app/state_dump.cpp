@@ -36,10 +36,13 @@ void CollectScreens(const eng::Object& o, nlohmann::json& out) {
         // Menus and screens are the components named Menu* and UI*; the skill
         // buttons and icons (UIBtn*, UISkillDisplay*), the bars (UISlider,
         // UIMapCompletionSlider), the state-driven icons and captions
-        // (UIChange*, UIJump*), the countdown label (UITimer, in "countdown")
-        // and the quest window's cards and lines are widgets on them.
+        // (UIChange*, UIJump*), the shop's items and the module panel
+        // (UIShopItem*, UIShopSkill, UIModuleDisplay*, UIModuleInfos), the
+        // countdown label (UITimer, in "countdown") and the quest window's
+        // cards and lines are widgets on them.
         static constexpr std::string_view kWidgets[] = {
-            "UIBtn", "UISkillDisplay", "UISlider", "UIMapCompletionSlider", "UIChange", "UIJump"};
+            "UIBtn",  "UISkillDisplay", "UISlider",    "UIMapCompletionSlider", "UIChange",
+            "UIJump", "UIShopItem",     "UIShopSkill", "UIModuleDisplay",       "UIModuleInfos"};
         const bool widget = n == "UITimer" || n == "UIQuest" || n == "UIQuestObjective" ||
                             std::any_of(std::begin(kWidgets), std::end(kWidgets),
                                         [&](std::string_view w) { return n.rfind(w, 0) == 0; });
@@ -190,5 +193,6 @@ nlohmann::json BuildStateDump(eng::World& world) {
     d["questOffer"] = QuestOfferDump(world);
     d["store"] = StoreStateDump(world);
     d["feel"] = FeelStateDump(world);
+    AddWorkshopsDump(world, d);
     return d;
 }

@@ -14,6 +14,8 @@ nlohmann::json HudStateDump(eng::World& world);
 
 // The ads state, the kit's panels and the chests (state_dump_ads.cpp).
 void AddAdsDump(eng::World& world, nlohmann::json& dump);
+// The workshops, the shop and what the player owns (state_dump_workshops.cpp).
+void AddWorkshopsDump(eng::World& world, nlohmann::json& dump);
 
 // "store": what has not reached the store file yet (state_dump_store.cpp).
 nlohmann::json StoreStateDump(eng::World& world);

@@ -29,6 +29,7 @@
 #include "spline/spline_types.h"
 #include "ui/register_ui_types.h"
 #include "ui/ui_system.h"
+#include "workshops/register_workshops_types.h"
 
 void RegisterGameTypes(eng::TypeRegistry& types) {
     // The engine types that game content names.
@@ -59,6 +60,7 @@ void RegisterGameTypes(eng::TypeRegistry& types) {
     RegisterModulesTypes(types);
     RegisterQuestsTypes(types);
     RegisterInteractionTypes(types);
+    RegisterWorkshopsTypes(types);
     RegisterEventsTypes(types);
     RegisterAutoplayTypes(types);
 }

@@ -125,6 +125,7 @@ void AutoplayBot::DriveMenus() {
             if (MenuHome* m = g->menuHome.get()) b = m->bPlay.get();
             break;
         case Game::States::Lose:
+            spender_.Visit(world());
             if (MenuLose* m = g->menuLose.get()) b = m->bRetry.get();
             break;
         case Game::States::Win:
@@ -159,9 +160,11 @@ void AutoplayBot::DrivePlaying(Map& map) {
     }
     if (UIMapCompleted* done = mapCompleted_.get(); done && done->IsShown()) {
         ReleaseAll();
+        spender_.Visit(world());
         if (eng::Button* b = done->btNext.get()) Tap(*b);
         return;
     }
+    spender_.Leave();
     if (map.currentEnemyCount() == 0) {
         // A fresh map whose enemies have not shown up yet, or a cleared one.
         if (map.totalEnemyCount > 0)

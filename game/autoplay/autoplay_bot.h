@@ -16,6 +16,7 @@
 #include <glm/vec3.hpp>
 
 #include "autoplay/autoplay_ads.h"
+#include "autoplay/autoplay_spending.h"
 #include "autoplay/autoplay_quests.h"
 #include "autoplay/autoplay_targets.h"
 #include "core/ks_behaviour.h"
@@ -92,6 +93,7 @@ class AutoplayBot : public KSBehaviour {
     std::mt19937 rng_;
     AutoplayTargets targets_;
     autoplay::ChestWatcher chests_;
+    autoplay::Spender spender_;
     AutoplayQuests quests_;
     eng::Ref<PlayerCameraController> orbit_;
     eng::Ref<UIShop> shop_;

@@ -1,5 +1,6 @@
 // The autoplay bot in whole-game runs: it clears the first map and ends the
-// level at the base ship's console; the same seed plays the same game.
+// level at the base ship's console, spending its nuts between levels; the
+// same seed plays the same game.
 #include <gtest/gtest.h>
 
 #include "run_game.h"
@@ -12,6 +13,18 @@ TEST(Autoplay, ClearsTheFirstMapAndEndsTheLevelAtTheConsole) {
     GameRun r = RunGame({"--headless", "--autoplay", "--frames", "2400", "--data-dir", data.str()});
     ASSERT_EQ(r.exitCode, 0) << r.output;
     EXPECT_EQ(StoredValue(data.path, "LEVEL1"), "2");
+}
+
+// With nuts to spare when the first map is done, the bot buys the module it
+// wants most (the shop's item, worn at once) before it goes on.
+TEST(Autoplay, SpendsItsNutsBetweenLevels) {
+    TempDir data;
+    ASSERT_TRUE(SeedStoreValues(data.path, {{"CURRENCYSOFT1", 150}}));
+    GameRun r = RunGame({"--headless", "--autoplay", "--frames", "1200", "--data-dir", data.str()});
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_EQ(StoredValue(data.path, "LEVEL1"), "2");
+    EXPECT_EQ(StoredValue(data.path, "mod_Turret1"), "1");
+    EXPECT_EQ(StoredValue(data.path, "PLAYER_MODULES1"), R"({"modEquiped":[0,-1,-1]})");
 }
 
 TEST(Autoplay, TheSameSeedPlaysTheSameGame) {

@@ -132,3 +132,25 @@ size_t CountOccurrences(const std::string& text, const std::string& needle) {
         ++n;
     return n;
 }
+
+bool SeedStoreValues(const std::filesystem::path& dataDir,
+                     const std::vector<std::pair<std::string, int>>& values) {
+    std::filesystem::create_directories(dataDir);
+    sqlite3* db = nullptr;
+    bool ok = sqlite3_open((dataDir / "store.db").c_str(), &db) == SQLITE_OK &&
+              sqlite3_exec(db, "CREATE TABLE IF NOT EXISTS kv(key TEXT PRIMARY KEY, value)",
+                           nullptr, nullptr, nullptr) == SQLITE_OK;
+    for (const auto& [key, value] : values) {
+        sqlite3_stmt* st = nullptr;
+        ok = ok && sqlite3_prepare_v2(db, "INSERT OR REPLACE INTO kv VALUES(?, ?)", -1, &st,
+                                      nullptr) == SQLITE_OK;
+        if (st) {
+            sqlite3_bind_text(st, 1, key.c_str(), -1, SQLITE_TRANSIENT);
+            sqlite3_bind_int(st, 2, value);
+            ok = ok && sqlite3_step(st) == SQLITE_DONE;
+            sqlite3_finalize(st);
+        }
+    }
+    sqlite3_close(db);
+    return ok;
+}

@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -36,6 +37,9 @@ struct TempDir {
 // A value of the store in `dataDir` (nullopt when the key is absent).
 std::optional<std::string> StoredValue(const std::filesystem::path& dataDir,
                                        const std::string& key);
+// A fresh data folder's store holding `values` (key, whole number) before a run.
+bool SeedStoreValues(const std::filesystem::path& dataDir,
+                     const std::vector<std::pair<std::string, int>>& values);
 nlohmann::json ReadJson(const std::filesystem::path& file);
 // The path of a script kept in tests/scenarios/scripts (runnable by hand too).
 std::string ScenarioScript(const std::string& fileName);

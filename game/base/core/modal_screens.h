@@ -38,7 +38,8 @@ class ModalScreen : public KSBehaviour {
   public:
     // Through the line: true opens now or after the screens before it.
     void Show(bool value);
-    bool IsShown() const { return gameObject().activeSelf(); }
+    // A screen shrinking away after its close no longer counts as shown.
+    bool IsShown() const { return gameObject().activeSelf() && !_leaving; }
 
     void OnDestroy() override;
 
@@ -49,6 +50,8 @@ class ModalScreen : public KSBehaviour {
     // Set before OnOpen and OnClose: a screen woken by its first opening
     // must not hide itself.
     bool _showing = false;
+    // Set while a closed screen is still on screen for its closing animation.
+    bool _leaving = false;
 
   private:
     friend class ModalScreens;

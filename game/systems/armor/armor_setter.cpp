@@ -113,7 +113,16 @@ eng::Object* ArmorSetter::SetPartArmorToBones(const ArmorSuitData& armorData) {
     return root;
 }
 
+void ArmorSetter::SetSuitWearer(eng::Component& owner, ISuitWearer& wearer) {
+    _wearerOwner = eng::RefOf(&owner);
+    _wearer = &wearer;
+}
+
 void ArmorSetter::SetPartArmorToBones(ArmorSuit& armorSuit) {
+    // The bonus holds from the clone on, before any piece has landed.
+    if (eng::Component* owner = _wearerOwner.get(); owner && _wearer)
+        for (auto* bonus : armorSuit.gameObject().GetComponentsInChildren<SuitBehavior>(true))
+            bonus->Wear(*owner, *_wearer);
     InvokeCallback(SOUND_DELAY, [this] {
         KSManager* ks = ksManager();
         if (SoundManager* s = ks ? ks->soundManager.get() : nullptr)
@@ -266,7 +275,12 @@ void ArmorSetter::DropPiece(eng::Object& piece) {
         if (eng::Object* o = ref.get()) o->world().Destroy(o);
     });
     // The bonus goes with the suit, at once.
-    for (auto* bonus : piece.GetComponentsInChildren<SuitBehavior>(true)) world().Destroy(bonus);
+    for (auto* bonus : piece.GetComponentsInChildren<SuitBehavior>(true)) {
+        // Withdrawn now, not at the frame's end: a suit put on at once after
+        // finds the stats without it.
+        bonus->TakeOff();
+        world().Destroy(bonus);
+    }
 }
 
 size_t ArmorSetter::flyingCount() const {

@@ -13,6 +13,7 @@
 
 class ArmorSuit;
 class ArmorSuitData;
+class ISuitWearer;
 class ArmorSuitTransformReference;
 
 class ArmorSetter : public KSBehaviour {
@@ -38,6 +39,10 @@ class ArmorSetter : public KSBehaviour {
 
     void Awake() override;
     void OnDisable() override;
+
+    // Who the bonuses of the suits this setter dresses raise; none (the
+    // rival's setter) raises nobody.
+    void SetSuitWearer(eng::Component& owner, ISuitWearer& wearer);
 
     // Clones the armor's suit and flies its pieces onto the body. Returns the
     // clone's root (destroyed 2 s later), or nothing when there is no suit.
@@ -66,6 +71,9 @@ class ArmorSetter : public KSBehaviour {
     bool IsAssembled() const;
 
   private:
+    eng::Ref<eng::Component> _wearerOwner;
+    ISuitWearer* _wearer = nullptr;
+
     struct Flight {
         eng::Ref<eng::Object> piece;
         eng::Ref<eng::Object> bone;

@@ -15,5 +15,8 @@ void RegisterArmorTypes(eng::TypeRegistry& types) {
     types.Register<ArmorSetter>();
     types.Register<ArmorSuitHandler>();
     types.Register<SuitBehavior>();
+    types.Register<SuitBehavior_Attack>();
+    types.Register<SuitBehavior_FlySpeed>();
+    types.Register<SuitBehavior_Health>();
     eng::LayerMask::SetLayerName(kNoPlayerCollisionLayer, ArmorSetter::NO_PLAYER_COLLISION_LAYER);
 }

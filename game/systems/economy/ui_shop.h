@@ -1,13 +1,15 @@
-// UIShop: the shop pop-up of the base ship. For now a plain panel that opens
-// and closes; the items come with the shop itself. It shows alone (ModalScreens).
+// UIShop: the shop pop-up of the base ship, listing the items it sells once
+// (UIShopItem). It shows alone (ModalScreens).
 #pragma once
 
-#include "core/modal_screens.h"
+#include "core/popup_screen.h"
 #include "scene/ref_fields.h"
 #include "ui/button.h"
 
-class UIShop : public ModalScreen {
-    ENG_TYPE(UIShop, ModalScreen)
+class UIShopItem;
+
+class UIShop : public PopupScreen {
+    ENG_TYPE(UIShop, PopupScreen)
   public:
     // Closes the pop-up (may be none).
     eng::Ref<eng::Button> btClose;
@@ -15,13 +17,13 @@ class UIShop : public ModalScreen {
     // The scene's pop-up, shown or not (none when the scene has none).
     static UIShop* Find(eng::World& world);
 
+    // Its items, in the order they are laid out.
+    std::vector<UIShopItem*> Items() const;
+
     void Awake() override;
     void OnDestroy() override;
 
     static void Reflect(eng::Fields<UIShop>& f) { f("btClose", &UIShop::btClose); }
-
-  protected:
-    void OnClose(bool wasShown) override;
 
   private:
     eng::Ref<eng::Button> _wired;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "events/race_challenge.h"
 #include "events/race_challenger.h"
 #include "events/race_feedback.h"
 #include "scene/object.h"

@@ -55,6 +55,8 @@ void PlayerTPS::Awake() {
     if (!_animationManager)
         _animationManager = eng::RefOf(o.GetComponent<AnimationPlayerManager>());
     if (!_armorSuitHandler) _armorSuitHandler = eng::RefOf(o.GetComponent<ArmorSuitHandler>());
+    if (ArmorSuitHandler* h = _armorSuitHandler.get())
+        if (ArmorSetter* setter = h->_armorSetter.get()) setter->SetSuitWearer(*this, *this);
     if (!_skillManager) _skillManager = eng::RefOf(o.GetComponent<SkillManager>());
     if (SkillManager* s = _skillManager.get()) s->SetOwner(this);
 
@@ -157,6 +159,26 @@ void PlayerTPS::Die(Damageable* aggressor) {
     }
     KSManager* ks = ksManager();
     if (ks && ks->adsManager) ks->adsManager->ShowInterstitial({}, -1, false);
+}
+
+StatMult& PlayerTPS::SuitStat(SuitBonus bonus) {
+    switch (bonus) {
+        case SuitBonus::Attack:
+            return playerStats.attackMultiplier;
+        case SuitBonus::FlySpeed:
+            return playerStats.flySpeedMultiplier;
+        case SuitBonus::Health:
+            break;
+    }
+    return playerStats.healthMultiplier;
+}
+
+void PlayerTPS::AddSuitBonus(SuitBonus bonus, float share) {
+    SuitStat(bonus).Add(share);
+}
+
+void PlayerTPS::RemoveSuitBonus(SuitBonus bonus, float share) {
+    SuitStat(bonus).Remove(share);
 }
 
 void PlayerTPS::OnStatChange(StatType type) {

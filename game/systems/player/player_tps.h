@@ -9,6 +9,7 @@
 #include <optional>
 #include <vector>
 
+#include "armor/suit_wearer.h"
 #include "combat/i_player_combat_state.h"
 #include "events/event.h"
 #include "modules/modules_manager.h"
@@ -30,7 +31,10 @@ class CharacterMotor;
 class ParticleSystem;
 }  // namespace eng
 
-class PlayerTPS : public Player, public IAnimatedSkillUser, public IPlayerCombatState {
+class PlayerTPS : public Player,
+                  public IAnimatedSkillUser,
+                  public IPlayerCombatState,
+                  public ISuitWearer {
     ENG_TYPE(PlayerTPS, Player)
   public:
     // Stored flags of the shop's special shots.
@@ -98,6 +102,9 @@ class PlayerTPS : public Player, public IAnimatedSkillUser, public IPlayerCombat
     IAnimationSkillManager* animationSkillManager() override;
     // What the damage code reads.
     float AttackMultiplierValue() const override { return playerStats.attackMultiplier.Value(); }
+    // The worn suit's bonus moves one of the player's multipliers.
+    void AddSuitBonus(SuitBonus bonus, float share) override;
+    void RemoveSuitBonus(SuitBonus bonus, float share) override;
     bool IsInFastFlight() const override;
 
     // Health: nothing while invincible.
@@ -157,6 +164,7 @@ class PlayerTPS : public Player, public IAnimatedSkillUser, public IPlayerCombat
     static void Reflect(eng::Fields<PlayerTPS>& f);
 
   private:
+    StatMult& SuitStat(SuitBonus bonus);
     void EquipSkillOf(ESkill skill, int slot);
     void FinishReturnFlight(const glm::vec3& destination);
 

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace eng {
+class TypeRegistry;
+}
+
+void RegisterWorkshopsTypes(eng::TypeRegistry& types);
