@@ -137,7 +137,8 @@ void GameRunner::ApplyInput(const ScriptCommand& c) {
                                         : ScriptControls::ButtonAction::Click;
             if ((!controls || !controls->Button(c.name, a)) &&
                 !PressMenuButton(*world_, c.name, a) &&
-                !PressKitButton(*world_, c.name, c.action) && !PressQuestButton(*world_, c.name, a) &&
+                !PressKitButton(*world_, c.name, c.action) &&
+                !PressQuestButton(*world_, c.name, a) &&
                 !PressWorkshopButton(*world_, c.name, c.action))
                 world_->log().Warning("script line " + std::to_string(c.line) +
                                       ": no button named " + c.name);

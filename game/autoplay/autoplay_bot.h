@@ -16,8 +16,8 @@
 #include <glm/vec3.hpp>
 
 #include "autoplay/autoplay_ads.h"
-#include "autoplay/autoplay_spending.h"
 #include "autoplay/autoplay_quests.h"
+#include "autoplay/autoplay_spending.h"
 #include "autoplay/autoplay_targets.h"
 #include "core/ks_behaviour.h"
 

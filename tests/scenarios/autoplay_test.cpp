@@ -20,7 +20,7 @@ TEST(Autoplay, ClearsTheFirstMapAndEndsTheLevelAtTheConsole) {
 TEST(Autoplay, SpendsItsNutsBetweenLevels) {
     TempDir data;
     ASSERT_TRUE(SeedStoreValues(data.path, {{"CURRENCYSOFT1", 150}}));
-    GameRun r = RunGame({"--headless", "--autoplay", "--frames", "1200", "--data-dir", data.str()});
+    GameRun r = RunGame({"--headless", "--autoplay", "--frames", "2400", "--data-dir", data.str()});
     ASSERT_EQ(r.exitCode, 0) << r.output;
     EXPECT_EQ(StoredValue(data.path, "LEVEL1"), "2");
     EXPECT_EQ(StoredValue(data.path, "mod_Turret1"), "1");

@@ -12,6 +12,7 @@
 #include "interaction/quest_feed_link.h"
 #include "interaction/quests/quest_giver.h"
 #include "interaction/quests/ui_quest_giver.h"
+#include "quests/quest.h"
 #include "reflect/reflect.h"
 
 void RegisterInteractionTypes(eng::TypeRegistry& types) {
