@@ -40,6 +40,7 @@ json ShopItems(eng::World& world) {
         eng::Button* b = buy ? buy->_btn.get() : nullptr;
         items.push_back({{"name", item->gameObject().name()},
                          {"price", item->Price()},
+                         {"icon", item->_icon},
                          {"owned", item->IsOwned()},
                          {"buyable", b ? json(b->interactable) : json(nullptr)}});
     }

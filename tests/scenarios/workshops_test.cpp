@@ -57,6 +57,24 @@ TEST(Workshops, EachZoneOpensItsScreenAndLeavingClosesIt) {
     }
 }
 
+// A skill's entry in the shop shows the icon its skill shows everywhere else
+// (the skill workshop, the slots), read from the skill's own file.
+TEST(Workshops, TheShopShowsEachSkillsOwnIcon) {
+    ASSERT_EQ(Spending().run.exitCode, 0) << Spending().run.output;
+    const json d = Spending().Dump("ws_shop_open");
+    int skills = 0;
+    for (const auto& item : d["workshops"]["shop"]) {
+        const std::string name = item["name"];
+        if (name.rfind("Skill", 0) != 0) continue;
+        SCOPED_TRACE(name);
+        ++skills;
+        const json def = ReadJson(std::filesystem::path(STORMSUIT_CONTENT_DIR) / "Skills" /
+                                  (name.substr(5) + ".json"));
+        EXPECT_EQ(item["icon"], def["fields"]["icon"]);
+    }
+    EXPECT_GT(skills, 0);
+}
+
 // Balance and ownership after each purchase: 500, a module at 100 (tapped
 // twice), its level 2 at 150 (tapped twice), a skill at 150.
 TEST(Workshops, EveryPurchaseIsPaidOnceAndDelivered) {

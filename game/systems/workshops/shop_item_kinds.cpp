@@ -45,6 +45,14 @@ void UIShopSkill::UpdateVisualFromScriptable() {
     UpdateUI();
 }
 
+void UIShopSkill::Awake() {
+    if (skillData) {
+        _desc = skillData->Desc();
+        _icon = skillData->Icon();
+    }
+    UIShopItem::Awake();
+}
+
 void UIShopSkill::UpdateIsOwned() {
     if (OwnedInSave()) SetIsOwned(true);
 }

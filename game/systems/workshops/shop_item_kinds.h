@@ -45,6 +45,10 @@ class UIShopSkill : public UIShopItem {
     void UpdateIsOwned();
     ESkill SkillEnum() const;
 
+    // The shop's entry copies its skill's icon and text here, before the base
+    // shows them, so the two never disagree.
+    void Awake() override;
+
     static void Reflect(eng::Fields<UIShopSkill>& f) { f("skillData", &UIShopSkill::skillData); }
 
   protected:
