@@ -221,6 +221,28 @@ bool Rocket(glm::vec2 p) {
            InTriangle(p, {0.62f, 0.44f}, {0.62f, 0.18f}, {0.82f, 0.1f});
 }
 
+// Three darts side by side, heads up: the triple shot (the plus is healing).
+bool Darts(glm::vec2 p) {
+    for (float x : {0.22f, 0.5f, 0.78f}) {
+        if (InCapsule(p, {x, 0.12f}, {x, 0.6f}, 0.05f) ||
+            InTriangle(p, {x - 0.11f, 0.58f}, {x + 0.11f, 0.58f}, {x, 0.9f}))
+            return true;
+    }
+    return false;
+}
+
+// A ball with sparks round it: the electric ball (the bolt is the shock wave).
+bool SparkBall(glm::vec2 p) {
+    constexpr glm::vec2 c{0.5f, 0.5f};
+    if (InCircle(p, c, 0.22f)) return true;
+    for (int i = 0; i < 6; ++i) {
+        float a = float(i) * kPi / 3.f + 0.3f;
+        glm::vec2 d{std::cos(a), std::sin(a)};
+        if (InCapsule(p, c + d * 0.3f, c + d * 0.42f, 0.04f)) return true;
+    }
+    return false;
+}
+
 // Coverage by 4x4 supersampling of `inside`, a test the compiler sees
 // through (sixteen samples a pixel: no call per sample).
 template <class Test>
@@ -256,8 +278,8 @@ struct IconEntry {
     ShapeBitmap (*raster)();
 };
 
-const std::array<IconEntry, 22>& Icons() {
-    static const std::array<IconEntry, 22> icons = {{
+const std::array<IconEntry, 24>& Icons() {
+    static const std::array<IconEntry, 24> icons = {{
         {"arrow_up", IconRaster<ArrowUp>}, {"arrow_down", IconRaster<ArrowDown>},
         {"cross", IconRaster<Cross>},      {"check", IconRaster<Check>},
         {"lock", IconRaster<Lock>},        {"star", IconRaster<Star>},
@@ -269,6 +291,7 @@ const std::array<IconEntry, 22>& Icons() {
         {"finger", IconRaster<Finger>},    {"hover", IconRaster<Hover>},
         {"burst", IconRaster<Burst>},      {"atom", IconRaster<Atom>},
         {"beam", IconRaster<Beam>},        {"turret", IconRaster<Turret>},
+        {"darts", IconRaster<Darts>},      {"spark_ball", IconRaster<SparkBall>},
     }};
     return icons;
 }

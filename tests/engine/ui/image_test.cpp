@@ -146,9 +146,9 @@ TEST_F(ImageTest, ColourTintAndGroupAlphaMultiply) {
 
 TEST(GeneratedSprites, EveryIconIsAntiAliasedCoverage) {
     for (const char* name :
-         {"arrow_up", "arrow_down", "cross", "check", "lock", "star",  "bolt",  "shield",
-          "target",   "nut",        "plus",  "pause", "gear", "back",  "comet", "rocket",
-          "finger",   "hover",      "burst", "atom",  "beam", "turret"}) {
+         {"arrow_up", "arrow_down", "cross", "check", "lock", "star",   "bolt",  "shield",
+          "target",   "nut",        "plus",  "pause", "gear", "back",   "comet", "rocket",
+          "finger",   "hover",      "burst", "atom",  "beam", "turret", "darts", "spark_ball"}) {
         ShapeBitmap bm = RasterizeIcon(name);
         ASSERT_EQ(bm.width, kShapeSize) << name;
         int solid = 0, clear = 0, edge = 0;
