@@ -86,10 +86,11 @@ TEST_F(SkillDisplays, TheIconComesFromTheRegistryOncePerSkill) {
     img->sprite = "kept";
     d->SetSkillToDisplay(ESkill::SimpleShot, true);
     EXPECT_EQ(img->sprite, "kept");
-    // A skill without a definition leaves the icon as it was.
+    // An empty slot is no missing skill: nothing looked up, nothing warned.
     d->SetSkillToDisplay(ESkill::NONE, true);
     EXPECT_EQ(img->sprite, "kept");
-    EXPECT_TRUE(world->log().contains("Failed to retrieve SO_Skill NONE"));
+    EXPECT_EQ(d->skillCurrentlyDisplayed, ESkill::NONE);
+    EXPECT_FALSE(world->log().contains("SO_Skill NONE"));
 }
 
 TEST_F(SkillDisplays, BuyingASkillUnlocksItsDisplayAtOnce) {

@@ -18,6 +18,11 @@ void UISkillDisplay::OnEnable() {
 
 void UISkillDisplay::UpdateIcon(ESkill) {
     if (_skillToDisplay == skillCurrentlyDisplayed) return;
+    // An empty slot, not a missing skill: nothing to look up or warn about.
+    if (_skillToDisplay == ESkill::NONE) {
+        skillCurrentlyDisplayed = ESkill::NONE;
+        return;
+    }
     SO_Skill* so = ManagerSkillData::GetSkillSO(world(), _skillToDisplay);
     if (!so) {
         world().log().Warning("Failed to retrieve SO_Skill " +
