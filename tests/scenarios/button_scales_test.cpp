@@ -1,8 +1,9 @@
 // The HUD buttons across the player's state changes in the sandbox
 // (scripts/sandbox_button_scales.txt): after each change every button on
 // screen is drawn whole and the lock button is whole or shrunk away, never
-// caught half-way; a glance away from the dummies and back keeps the lock
-// button whole instead of restarting its grow.
+// caught half-way; a respawn after a death in turbo brings back the buttons
+// of walking; a glance away from the dummies and back keeps the lock button
+// whole instead of restarting its grow.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -44,12 +45,20 @@ TEST_F(ButtonScalesRun, EveryStateChangeEndsWithButtonsWholeOrShrunkAway) {
         const char* gameState;
         const char* playerState;
     } stages[] = {
-        {"walk", "Playing", "Default"},      {"armor_call", "Playing", "Default"},
-        {"armored", "Playing", "Default"},   {"hover", "Playing", "StationnaryFly"},
-        {"fly", "Playing", "Fly"},           {"turbo", "Playing", "FlyTurbo"},
-        {"fly_again", "Playing", "Fly"},     {"hover_again", "Playing", "StationnaryFly"},
-        {"landed", "Playing", "Default"},    {"dead", "Lose", "Default"},
+        {"walk", "Playing", "Default"},
+        {"armor_call", "Playing", "Default"},
+        {"armored", "Playing", "Default"},
+        {"hover", "Playing", "StationnaryFly"},
+        {"fly", "Playing", "Fly"},
+        {"turbo", "Playing", "FlyTurbo"},
+        {"fly_again", "Playing", "Fly"},
+        {"hover_again", "Playing", "StationnaryFly"},
+        {"landed", "Playing", "Default"},
+        {"dead", "Lose", "Default"},
         {"respawned", "Playing", "Default"},
+        {"turbo_again", "Playing", "FlyTurbo"},
+        {"dead_in_turbo", "Lose", "FlyTurbo"},
+        {"respawned_from_turbo", "Playing", "Default"},
     };
     for (const Stage& s : stages) {
         const json d = Dump(s.name);
@@ -69,6 +78,14 @@ TEST_F(ButtonScalesRun, EveryStateChangeEndsWithButtonsWholeOrShrunkAway) {
             EXPECT_EQ(listed, v > 0) << s.name << ": " << button;
         }
     }
+}
+
+TEST_F(ButtonScalesRun, ARespawnAfterADeathInTurboShowsTheButtonsOfWalking) {
+    const json d = Dump("respawned_from_turbo");
+    ASSERT_EQ(d["player"]["playerState"], "Default");
+    EXPECT_TRUE(d["buttonScales"].contains("jump")) << d["buttonScales"];
+    EXPECT_FALSE(d["buttonScales"].contains("crouch")) << d["buttonScales"];
+    EXPECT_EQ(d["hud"]["actionCaption"], "JUMP");
 }
 
 TEST_F(ButtonScalesRun, AGlanceAwayAndBackKeepsTheLockButtonWhole) {
