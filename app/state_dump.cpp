@@ -163,10 +163,13 @@ nlohmann::json BuildStateDump(eng::World& world) {
     if (ButtonManagerTPS* hud = ButtonManagerTPS::Instance(world)) {
         buttons = json::array();
         for (HudButton b : kHudButtons)
-            if (eng::Button* btn = hud->ButtonOf(b); btn && btn->gameObject().activeInHierarchy())
+            // A button shrunk away by its hide is still active, but not on screen.
+            if (eng::Button* btn = hud->ButtonOf(b); btn && btn->gameObject().activeInHierarchy() &&
+                                                     ScaleInCanvas(btn->gameObject()) > 0)
                 buttons.push_back(std::string(HudButtonName(b)));
     }
     d["buttons"] = buttons;
+    d["buttonScales"] = ButtonScalesStateDump(world);
 
     json screens = json::array();
     for (auto& r : world.roots()) CollectScreens(*r, screens);

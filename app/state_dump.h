@@ -5,8 +5,9 @@
 #include <nlohmann/json.hpp>
 
 namespace eng {
+class Object;
 class World;
-}
+}  // namespace eng
 
 nlohmann::json BuildStateDump(eng::World& world);
 // The "hud" section: what the HUD shows (tutorial, life, map progress ...).
@@ -22,3 +23,9 @@ nlohmann::json StoreStateDump(eng::World& world);
 
 // The "feel" section: the camera's clearance, the hit feedback on screen.
 nlohmann::json FeelStateDump(eng::World& world);
+
+// "buttonScales": the scale each active HUD button is drawn at, 1 at rest,
+// 0 once its hide has shrunk it away (state_dump_buttons.cpp).
+nlohmann::json ButtonScalesStateDump(eng::World& world);
+// The scale an interface object is drawn at: its own times its parents' up to its canvas.
+float ScaleInCanvas(const eng::Object& o);

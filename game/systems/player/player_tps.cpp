@@ -211,6 +211,7 @@ void PlayerTPS::Respawn(const glm::vec3& spawnLocation) {
         m->Reset();
         m->LoadSave(GetModuleManagerSave());
     }
+    OnRespawn.Invoke();
 }
 
 void PlayerTPS::EnableVFXSoundBarrier(bool enable) {

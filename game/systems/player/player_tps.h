@@ -67,6 +67,10 @@ class PlayerTPS : public Player,
     eng::Event<> OnInterract;
     eng::Event<> OnEquip_DoublePurple;
     eng::Event<> OnEquip_Monumental;
+    // Raised once a respawn has put the player back on foot. The forced
+    // return to walking raises no state change, so followers of the player
+    // state (the HUD's buttons) refresh from here.
+    eng::Event<> OnRespawn;
 
     // The skill every player owns, equipped in slot 0 on the first frame.
     ESkill defaultSkill = ESkill::NONE;

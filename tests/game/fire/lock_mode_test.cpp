@@ -1,5 +1,7 @@
 // Lock mode: the lock button, the lock camera, the "locked" mark, the
 // brackets, and the ways lock mode ends.
+#include <algorithm>
+
 #include "fire_world.h"
 #include "ui/image.h"
 #include "ui/rect_transform.h"
@@ -121,6 +123,59 @@ TEST_F(LockMode, APressWithNothingInViewLeavesItOff) {
     PressLock();
     ExpectOff("nothing to lock");
     EXPECT_FALSE(BracketsShown());
+}
+
+TEST_F(LockMode, ButtonRidesOutATargetBlinkingOutOfViewAndHidesWhenItStaysGone) {
+    const glm::vec3 inView = AtViewport(0.5f, 0.5f, 10);
+    const glm::vec3 outOfView = AtViewport(1.4f, 0.5f, 10);
+    const float hold = lockManager->lockButtonHideDelay;
+    struct Row {
+        const char* why;
+        float goneFor;
+        bool shrinks;
+    } rows[] = {
+        {"a blink", 0.05f, false},
+        {"just under the hold", hold - 2 * kDt, false},
+        {"gone for good", 1.f, true},
+    };
+    for (const Row& r : rows) {
+        EntityTargetableTPS* t = Target("T", inView);
+        Seconds(0.5f);
+        ASSERT_EQ(LockButton().transform().localScale(), glm::vec3(1)) << r.why;
+        float lowest = 1;
+        auto watch = [&](float seconds) {
+            for (int i = 0; i < int(seconds / kDt + 0.5f); ++i) {
+                Frames(1);
+                lowest = std::min(lowest, LockButton().transform().localScale().x);
+            }
+        };
+        MoveTarget(t, outOfView);
+        watch(r.goneFor);
+        MoveTarget(t, inView);
+        watch(0.5f);
+        if (r.shrinks)
+            EXPECT_EQ(lowest, 0.f) << r.why;
+        else
+            EXPECT_EQ(lowest, 1.f) << r.why;
+        EXPECT_EQ(LockButton().transform().localScale(), glm::vec3(1)) << r.why;
+        world.Destroy(&t->gameObject());
+        Seconds(1);
+        EXPECT_EQ(LockButton().transform().localScale(), glm::vec3(0)) << r.why;
+    }
+}
+
+TEST_F(LockMode, LockingWhileTheButtonShrinksShowsItWhole) {
+    EntityTargetableTPS* t = Target("T", AtViewport(0.5f, 0.5f, 10));
+    Seconds(0.5f);
+    MoveTarget(t, AtViewport(1.4f, 0.5f, 10));
+    Seconds(lockManager->lockButtonHideDelay + 0.1f);  // its hide has begun
+    ASSERT_LT(LockButton().transform().localScale().x, 1.f);
+    MoveTarget(t, AtViewport(0.5f, 0.5f, 10));
+    PressLock();  // the lock key acts on a button however small
+    ASSERT_TRUE(lockManager->isLockMode());
+    Seconds(0.5f);
+    EXPECT_EQ(LockButton().transform().localScale(), glm::vec3(1));
+    EXPECT_TRUE(LockedMark());
 }
 
 TEST_F(LockMode, DraggingPreviewsInGreyAndLiftingLocksThePreview) {

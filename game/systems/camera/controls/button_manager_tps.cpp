@@ -51,12 +51,21 @@ void ButtonManagerTPS::Start() {
     }
     playerStates_ = eng::RefOf(states);
     states->OnChangeState.AddListener([this](EPlayerState s) { OnPlayerStateChange(s); }, this);
+    // A respawn returns to walking without a state change: jump back, crouch away.
+    p->OnRespawn.AddListener(
+        [this] {
+            if (StatePlayerManager* s = playerStates_.get())
+                OnPlayerStateChange(s->CurrentStateEnum);
+        },
+        this);
+    respawnSource_ = eng::RefOf(p);
     // The player may have entered its first state before this frame.
     OnPlayerStateChange(states->CurrentStateEnum);
 }
 
 void ButtonManagerTPS::OnDestroy() {
     if (StatePlayerManager* s = playerStates_.get()) s->OnChangeState.RemoveListener(this);
+    if (PlayerTPS* p = respawnSource_.get()) p->OnRespawn.RemoveListener(this);
     for (eng::Button* b : {bInterract.get(), bJump.get(), bCrouch.get()})
         if (b) b->onClick.RemoveListener(this);
     KSBehaviour::OnDestroy();

@@ -76,6 +76,7 @@ class ButtonManagerTPS : public KSBehaviour {
     void Interact();
     void RefreshStateWidgets();
     eng::Ref<StatePlayerManager> playerStates_;
+    eng::Ref<PlayerTPS> respawnSource_;
     std::vector<eng::Ref<UIChangeIconFromPlayerState>> stateIcons_;
     std::vector<eng::Ref<UIChangeTextWithPlayerState>> stateCaptions_;
     bool padHeld_[3] = {};  // by skill slot

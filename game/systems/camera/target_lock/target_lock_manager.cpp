@@ -59,7 +59,10 @@ void TargetLockManager::Update() {
         return;
     }
     const bool available = FindBestLockTarget() != nullptr;
-    if (available != _lastLockButtonActivationInput) ShowLockButton(available);
+    _noTargetFor = available ? 0 : _noTargetFor + world().time().deltaTime;
+    const bool shown =
+        available || (_lastLockButtonActivationInput && _noTargetFor < lockButtonHideDelay);
+    if (shown != _lastLockButtonActivationInput) ShowLockButton(shown);
 }
 
 void TargetLockManager::SetLockTarget(ITargetLockable* newTarget) {
@@ -80,6 +83,9 @@ void TargetLockManager::SetLockMode(bool value) {
     if (CamTPS* c = cam()) c->SetLockedCamera(newTarget);
     if (eng::Button* b = lockButton(); b && b->gameObject().childCount() > 1)
         b->gameObject().child(1)->SetActive(_isLockMode);
+    // Locked by a key while the button was shrinking away: its locked mark
+    // would sit on a button too small to see or press.
+    if (_isLockMode && !_lastLockButtonActivationInput) ShowLockButton(true);
 }
 
 eng::Camera* TargetLockManager::ViewCamera() const {
@@ -196,5 +202,7 @@ void TargetLockManager::HideLockButton() {
     if (eng::Button* b = lockButton()) {
         eng::TweenSystem::Install(world()).KillTweensOf(&b->gameObject());
         b->gameObject().SetActive(false);
+        // Hidden as a finished hide leaves it, not at the scale a cut tween reached.
+        b->transform().setLocalScale(glm::vec3(0));
     }
 }

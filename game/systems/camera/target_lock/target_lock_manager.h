@@ -40,6 +40,10 @@ class TargetLockManager : public KSBehaviour {
 
     // What blocks the line of sight (the first layer only by default).
     eng::LayerMask blockingLayers = 1;
+    // Seconds without a target before the lock button hides. A target
+    // blinking out of the view's edge or behind a post would otherwise cut
+    // its grow short again and again, and the button would stay part-scaled.
+    float lockButtonHideDelay = 0.25f;
 
     bool isLockMode() const { return _isLockMode; }
     ITargetLockable* target() const { return _target.get(); }
@@ -83,6 +87,7 @@ class TargetLockManager : public KSBehaviour {
 
     static void Reflect(eng::Fields<TargetLockManager>& f) {
         f("blockingLayers", &TargetLockManager::blockingLayers);
+        f("lockButtonHideDelay", &TargetLockManager::lockButtonHideDelay);
     }
 
   private:
@@ -100,6 +105,7 @@ class TargetLockManager : public KSBehaviour {
     bool _isLocked = false;
     LockableRef _targetPreview;
     bool _lastLockButtonActivationInput = false;
+    float _noTargetFor = 0;  // seconds without a target, outside lock mode
     std::shared_ptr<TargetList> _listPotentialTargets = std::make_shared<TargetList>();
     eng::Ref<PlayerTPS> _interactionSource;
 };
