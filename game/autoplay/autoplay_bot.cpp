@@ -11,6 +11,7 @@
 #include "camera/player_camera_controller.h"
 #include "camera/target_lock/target_lock_manager.h"
 #include "combat/damageable.h"
+#include "core/data_manager.h"
 #include "core/script_controls.h"
 #include "economy/ui_shop.h"
 #include "flow/base_ship.h"
@@ -88,16 +89,28 @@ void AutoplayBot::Drive() {
     DriveFrame();
     // A frame without a swipe lifts the finger: the next stroke starts afresh.
     if (!dragged_) stroke_ = 0;
+    Game* g = Game::instance(world());
+    DataManager* dm = dataManager();
+    if (!g || !dm) return;
+    const int state = int(g->state());
+    const bool lost = state != recordedState_ && g->state() == Game::States::Lose;
+    recordedState_ = state;
+    record_.Note(frame_, dm->GetLevel(), activity_, lost);
 }
 
 void AutoplayBot::DriveFrame() {
+    // The finger lifting off a tap belongs to what it tapped.
     if (StepTap()) return;
+    using Activity = AutoplayRecord::Activity;
+    activity_ = Activity::Idle;
     if (autoplay::AdHasTheFrame(world())) {
+        activity_ = Activity::Ad;
         ReleaseAll();
         if (eng::Button* close = autoplay::AdCloseWhenDone(world())) Tap(*close);
         return;
     }
     if (eng::Button* watch = chests_.WatchButton(world())) {
+        activity_ = Activity::Chest;
         ReleaseAll();
         Tap(*watch);
         if (tapDown_) chests_.Tapped();
@@ -109,6 +122,7 @@ void AutoplayBot::DriveFrame() {
     stateFrames_ = state == lastState_ ? stateFrames_ + 1 : 0;
     lastState_ = state;
     if (g->state() != Game::States::Playing) {
+        activity_ = Activity::Menu;
         ReleaseAll();
         DriveMenus();
         return;
@@ -138,8 +152,10 @@ void AutoplayBot::DriveMenus() {
 }
 
 void AutoplayBot::DrivePlaying(Map& map) {
+    using Activity = AutoplayRecord::Activity;
     PlayerTPS* p = player();
     if (!p || p->IsReturning() || p->IsDead()) {
+        activity_ = Activity::Returning;
         ReleaseAll();
         targets_.Forget();
         return;
@@ -148,6 +164,7 @@ void AutoplayBot::DrivePlaying(Map& map) {
     if (!shop_) shop_ = eng::RefOf(UIShop::Find(world()));
     if (!mapCompleted_) mapCompleted_ = eng::RefOf(UIMapCompleted::Find(world()));
     // The quest screens first: an open quest window covers the others.
+    activity_ = Activity::Screen;
     if (eng::Button* b = quests_.NextTap(world(), map.currentEnemyCount() == 0)) {
         ReleaseAll();
         Tap(*b, AutoplayQuests::kReadFrames);
@@ -165,15 +182,19 @@ void AutoplayBot::DrivePlaying(Map& map) {
         return;
     }
     spender_.Leave();
+    activity_ = Activity::Idle;
     if (map.currentEnemyCount() == 0) {
         // A fresh map whose enemies have not shown up yet, or a cleared one.
-        if (map.totalEnemyCount > 0)
+        if (map.totalEnemyCount > 0) {
+            activity_ = Activity::Console;
             DriveConsole();
-        else
+        } else {
             ReleaseAll();
+        }
         return;
     }
     if (auto giver = quests_.Detour(world(), *p, world().time().time)) {
+        activity_ = Activity::Quest;
         WalkTo(*giver);
         return;
     }
@@ -182,6 +203,7 @@ void AutoplayBot::DrivePlaying(Map& map) {
         ReleaseAll();
         return;
     }
+    activity_ = Activity::Fight;
     Fight(*target);
 }
 

@@ -17,6 +17,7 @@
 
 #include "autoplay/autoplay_ads.h"
 #include "autoplay/autoplay_quests.h"
+#include "autoplay/autoplay_record.h"
 #include "autoplay/autoplay_spending.h"
 #include "autoplay/autoplay_targets.h"
 #include "core/ks_behaviour.h"
@@ -54,6 +55,9 @@ class AutoplayBot : public KSBehaviour {
 
     void Awake() override;
     void OnDestroy() override;
+
+    // Where the frames went, level by level.
+    const AutoplayRecord& record() const { return record_; }
 
     static void Reflect(eng::Fields<AutoplayBot>& f) {
         f("engageDistance", &AutoplayBot::engageDistance)("chaseDistance",
@@ -95,6 +99,9 @@ class AutoplayBot : public KSBehaviour {
     autoplay::ChestWatcher chests_;
     autoplay::Spender spender_;
     AutoplayQuests quests_;
+    AutoplayRecord record_;
+    AutoplayRecord::Activity activity_ = AutoplayRecord::Activity::Idle;
+    int recordedState_ = -1;
     eng::Ref<PlayerCameraController> orbit_;
     eng::Ref<UIShop> shop_;
     eng::Ref<UIMapCompleted> mapCompleted_;
