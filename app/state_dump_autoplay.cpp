@@ -18,7 +18,8 @@ nlohmann::json AutoplayStateDump(eng::World& world) {
                           {"frames", l.frames},
                           {"tries", l.tries},
                           {"cleared", l.cleared},
-                          {"activity", activity}});
+                          {"activity", activity},
+                          {"hurtBy", l.hurtBy}});
     }
     return {{"levels", levels}};
 }

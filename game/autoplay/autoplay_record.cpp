@@ -21,3 +21,11 @@ void AutoplayRecord::Note(long frame, int level, Activity a, bool lost) {
     ++l.activity[size_t(a)];
     if (lost) ++l.tries;
 }
+
+void AutoplayRecord::Hurt(const std::string& by, float damage) {
+    if (levels_.empty()) return;
+    std::string kind;
+    for (char c : by)
+        if (c < '0' || c > '9') kind += c;
+    levels_.back().hurtBy[kind.empty() ? "?" : kind] += damage;
+}

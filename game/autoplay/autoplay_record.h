@@ -5,6 +5,8 @@
 #pragma once
 
 #include <array>
+#include <map>
+#include <string>
 #include <vector>
 
 class AutoplayRecord {
@@ -31,11 +33,16 @@ class AutoplayRecord {
         int tries = 1;
         bool cleared = false;
         std::array<long, size_t(Activity::Count)> activity{};
+        // Damage the player took, by the name (digits dropped) of the nearest
+        // enemy that had it within reach, "?" when none had.
+        std::map<std::string, float> hurtBy;
     };
 
     // One frame of the bot at stored level `level`, spent on `a`; `lost`
     // when the game has just entered its lost state.
     void Note(long frame, int level, Activity a, bool lost);
+    // The player lost `damage`, likely to `by` (empty when unknown).
+    void Hurt(const std::string& by, float damage);
     const std::vector<Level>& levels() const { return levels_; }
 
   private:
