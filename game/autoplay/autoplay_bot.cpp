@@ -56,6 +56,9 @@ constexpr float kCloseInStep = 6;
 constexpr float kClosestEngage = 8;
 // How far outside an enemy's sight the bot keeps.
 constexpr float kOutOfReach = 2;
+// How far outside the reach of the enemies beside its target the bot keeps:
+// they wander about their posts, and their shots fly on past their reach.
+constexpr float kOthersMargin = 2;
 // Below this share of its life the bot fights from farther off, until above the other.
 constexpr float kRetreatBelow = 0.35f;
 constexpr float kRetreatUntil = 0.7f;
@@ -311,7 +314,7 @@ void AutoplayBot::Fight(Map& map, Damageable& target) {
     const float engage = engageFar - closeIn;
     const float keepAway = std::max(kClosestEngage * 0.5f, keepAwayFar - closeIn);
     // Within another enemy's reach, or stuck: off to a spot out of every reach.
-    PlanStandoff(map, target, aim, me, (engage + keepAway) * 0.5f, kOutOfReach + extra, stalled);
+    PlanStandoff(map, target, aim, me, (engage + keepAway) * 0.5f, kOthersMargin + extra, stalled);
     const glm::vec3 toSpot = standoff_.at - me;
     const bool toTheSpot = goingToSpot_ && inRange;
 
@@ -426,6 +429,8 @@ void AutoplayBot::FireSkills(const Damageable& target, bool inRange) {
     TargetLockManager* lock = TargetLockManager::Instance(world());
     const bool aimed = inRange && lock && lock->target();
     sightless_ = aimed && TargetDamageable(lock->target()) == &target ? 0 : sightless_ + 1;
+    if (!aimed && activity_ == AutoplayRecord::Activity::Fight)
+        activity_ = AutoplayRecord::Activity::Approach;
     if (skillHeld_ > 0) {
         BaseSkill* s = skills ? skills->GetSkill(skillHeld_) : nullptr;
         if (!s || !s->HasCooldowned() || frame_ - skillHeldSince_ > kSkillHoldFrames) {

@@ -3,8 +3,9 @@
 #include <iterator>
 
 const char* AutoplayRecord::Name(Activity a) {
-    static constexpr const char* kNames[] = {"ad",      "chest", "menu",  "screen",  "returning",
-                                             "console", "quest", "fight", "retreat", "idle"};
+    static constexpr const char* kNames[] = {"ad",        "chest",   "menu",  "screen",
+                                             "returning", "console", "quest", "fight",
+                                             "approach",  "retreat", "idle"};
     static_assert(std::size(kNames) == size_t(Activity::Count));
     return kNames[size_t(a)];
 }

@@ -19,7 +19,8 @@ class AutoplayRecord {
         Returning,  // flown back to the ship, or dead
         Console,    // walking to the console of a cleared map
         Quest,      // walking to a quest giver
-        Fight,      // going for an enemy
+        Fight,      // shooting at an enemy
+        Approach,   // going for an enemy, not yet aimed at it
         Retreat,    // backing off to heal
         Idle,       // nothing to do (enemies not out yet)
         Count
