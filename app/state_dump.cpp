@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string_view>
+#include "state_dump_autoplay.h"
 #include "state_dump_boss.h"
 #include "state_dump_quests.h"
 #include "state_dump_race.h"
@@ -197,5 +198,6 @@ nlohmann::json BuildStateDump(eng::World& world) {
     d["store"] = StoreStateDump(world);
     d["feel"] = FeelStateDump(world);
     AddWorkshopsDump(world, d);
+    d["autoplay"] = AutoplayStateDump(world);
     return d;
 }

@@ -7,10 +7,12 @@
 
 #include "autoplay/autoplay_ads.h"
 #include "autoplay/autoplay_aim.h"
+#include "autoplay/autoplay_standoff.h"
 #include "camera/controls/joystick_manager_tps.h"
 #include "camera/player_camera_controller.h"
 #include "camera/target_lock/target_lock_manager.h"
 #include "combat/damageable.h"
+#include "core/data_manager.h"
 #include "core/script_controls.h"
 #include "economy/ui_shop.h"
 #include "flow/base_ship.h"
@@ -19,6 +21,8 @@
 #include "flow/map.h"
 #include "flow/menus/menus.h"
 #include "flow/screens/ui_map_completed.h"
+#include "modules/modules_manager.h"
+#include "physics/physics_world.h"
 #include "platform/input.h"
 #include "player/movement_services.h"
 #include "player/player_tps.h"
@@ -52,6 +56,27 @@ constexpr float kCloseInStep = 6;
 constexpr float kClosestEngage = 8;
 // How far outside an enemy's sight the bot keeps.
 constexpr float kOutOfReach = 2;
+// How far outside the reach of the enemies beside its target the bot keeps:
+// they wander about their posts, and their shots fly on past their reach.
+constexpr float kOthersMargin = 2;
+// Below this share of its life the bot fights from farther off, until above the other.
+constexpr float kRetreatBelow = 0.35f;
+constexpr float kRetreatUntil = 0.7f;
+constexpr float kRetreatDistance = 8;
+// Hovering lower than this, the bot does not sink further; lower still by
+// this band, it climbs.
+constexpr float kLowHover = 5;
+constexpr float kClimbBand = 1.5f;
+// Farther than this from its spot, the bot flies there; nearer, it drifts.
+constexpr float kFlyToSpot = 16;
+// Flying to its spot, it hovers once this close.
+constexpr float kHoverAtSpot = 8;
+// Within this distance of its spot the drift slows down.
+constexpr float kSpotRadius = 5;
+// The spot is chosen again this often (enemies move) ...
+constexpr long kReplanFrames = 30;
+// ... and at once after this many seconds without harming the target.
+constexpr float kStuckSeconds = 5;
 // Walking to the console starts once the view is within this cosine of it.
 constexpr float kFacingCosine = 0.8f;
 // A skill button is let go once its skill started, or after this many frames.
@@ -88,16 +113,28 @@ void AutoplayBot::Drive() {
     DriveFrame();
     // A frame without a swipe lifts the finger: the next stroke starts afresh.
     if (!dragged_) stroke_ = 0;
+    Game* g = Game::instance(world());
+    DataManager* dm = dataManager();
+    if (!g || !dm) return;
+    const int state = int(g->state());
+    const bool lost = state != recordedState_ && g->state() == Game::States::Lose;
+    recordedState_ = state;
+    record_.Note(frame_, dm->GetLevel(), activity_, lost);
 }
 
 void AutoplayBot::DriveFrame() {
+    // The finger lifting off a tap belongs to what it tapped.
     if (StepTap()) return;
+    using Activity = AutoplayRecord::Activity;
+    activity_ = Activity::Idle;
     if (autoplay::AdHasTheFrame(world())) {
+        activity_ = Activity::Ad;
         ReleaseAll();
         if (eng::Button* close = autoplay::AdCloseWhenDone(world())) Tap(*close);
         return;
     }
     if (eng::Button* watch = chests_.WatchButton(world())) {
+        activity_ = Activity::Chest;
         ReleaseAll();
         Tap(*watch);
         if (tapDown_) chests_.Tapped();
@@ -109,6 +146,7 @@ void AutoplayBot::DriveFrame() {
     stateFrames_ = state == lastState_ ? stateFrames_ + 1 : 0;
     lastState_ = state;
     if (g->state() != Game::States::Playing) {
+        activity_ = Activity::Menu;
         ReleaseAll();
         DriveMenus();
         return;
@@ -138,8 +176,18 @@ void AutoplayBot::DriveMenus() {
 }
 
 void AutoplayBot::DrivePlaying(Map& map) {
+    using Activity = AutoplayRecord::Activity;
     PlayerTPS* p = player();
+    if (p && hurtListenedOn_.get() != p) {
+        hurtListenedOn_ = eng::RefOf(p);
+        p->OnLifeChange.AddListener(
+            [self = eng::RefOf(this)](float now, float before) {
+                if (AutoplayBot* bot = self.get(); bot && now < before) bot->NoteHurt(before - now);
+            },
+            this);
+    }
     if (!p || p->IsReturning() || p->IsDead()) {
+        activity_ = Activity::Returning;
         ReleaseAll();
         targets_.Forget();
         return;
@@ -148,6 +196,7 @@ void AutoplayBot::DrivePlaying(Map& map) {
     if (!shop_) shop_ = eng::RefOf(UIShop::Find(world()));
     if (!mapCompleted_) mapCompleted_ = eng::RefOf(UIMapCompleted::Find(world()));
     // The quest screens first: an open quest window covers the others.
+    activity_ = Activity::Screen;
     if (eng::Button* b = quests_.NextTap(world(), map.currentEnemyCount() == 0)) {
         ReleaseAll();
         Tap(*b, AutoplayQuests::kReadFrames);
@@ -165,15 +214,19 @@ void AutoplayBot::DrivePlaying(Map& map) {
         return;
     }
     spender_.Leave();
+    activity_ = Activity::Idle;
     if (map.currentEnemyCount() == 0) {
         // A fresh map whose enemies have not shown up yet, or a cleared one.
-        if (map.totalEnemyCount > 0)
+        if (map.totalEnemyCount > 0) {
+            activity_ = Activity::Console;
             DriveConsole();
-        else
+        } else {
             ReleaseAll();
+        }
         return;
     }
     if (auto giver = quests_.Detour(world(), *p, world().time().time)) {
+        activity_ = Activity::Quest;
         WalkTo(*giver);
         return;
     }
@@ -182,7 +235,25 @@ void AutoplayBot::DrivePlaying(Map& map) {
         ReleaseAll();
         return;
     }
-    Fight(*target);
+    activity_ = retreating_ ? Activity::Retreat : Activity::Fight;
+    Fight(map, *target);
+}
+
+void AutoplayBot::NoteHurt(float damage) {
+    // Shots do not say who fired them: the nearest enemy that has the player
+    // within its reach is the likely one.
+    Game* g = Game::instance(world());
+    PlayerTPS* p = player();
+    const Map* map = g ? g->map() : nullptr;
+    if (!map || !p) return;
+    const glm::vec3 me = p->transform().position();
+    const autoplay::Threat* nearest = nullptr;
+    const auto threats = autoplay::ThreatsOf(*map);
+    for (const autoplay::Threat& t : threats)
+        if (glm::distance(t.at, me) < t.reach &&
+            (!nearest || glm::distance(t.at, me) < glm::distance(nearest->at, me)))
+            nearest = &t;
+    record_.Hurt(nearest ? nearest->who->gameObject().name() : "", damage);
 }
 
 void AutoplayBot::DriveConsole() {
@@ -213,7 +284,7 @@ void AutoplayBot::WalkTo(const glm::vec3& at) {
     SetStick(stick.y > kFacingCosine ? stick : glm::vec2(0));
 }
 
-void AutoplayBot::Fight(Damageable& target) {
+void AutoplayBot::Fight(Map& map, Damageable& target) {
     PlayerTPS* p = player();
     StatePlayerManager* states = p->playerStateManager();
     if (!states) return;
@@ -221,11 +292,19 @@ void AutoplayBot::Fight(Damageable& target) {
     const glm::vec3 aim = target.transform().position() + glm::vec3(0, kAimRaise, 0);
     const glm::vec3 to = aim - me;
     const float dist = glm::length(to);
+    // Low on life with a module that heals: fight from farther off, and
+    // farther from the others, until healed.
+    const ModulesManager* modules = p->modulesManager();
+    const bool heals = modules && modules->IsEquiped(ModuleType::Regen);
+    const float life = p->LifeMax() > 0 ? p->Life() / p->LifeMax() : 1;
+    if (heals && life < kRetreatBelow) retreating_ = true;
+    if (!heals || life > kRetreatUntil) retreating_ = false;
     // Fight from just outside where the target starts firing, when it sees
     // farther than the usual distances (a helicopter's missiles hurt).
     const float reach = AutoplayTargets::ReachOf(target) + kOutOfReach;
-    const float engageFar = std::max(engageDistance, reach + kOutOfReach);
-    const float keepAwayFar = std::max(keepAwayDistance, reach);
+    const float extra = retreating_ ? kRetreatDistance : 0;
+    const float engageFar = std::max(engageDistance, reach + kOutOfReach) + extra;
+    const float keepAwayFar = std::max(keepAwayDistance, reach) + extra;
     const float chase = std::max(chaseDistance, engageFar + (chaseDistance - engageDistance));
     const bool inRange = dist < chase;
     // Shots that keep missing (a small, quick target): move in closer, step by step.
@@ -234,6 +313,10 @@ void AutoplayBot::Fight(Damageable& target) {
         std::min(engageFar - kClosestEngage, std::floor(stalled / kCloseInEvery) * kCloseInStep);
     const float engage = engageFar - closeIn;
     const float keepAway = std::max(kClosestEngage * 0.5f, keepAwayFar - closeIn);
+    // Within another enemy's reach, or stuck: off to a spot out of every reach.
+    PlanStandoff(map, target, aim, me, (engage + keepAway) * 0.5f, kOthersMargin + extra, stalled);
+    const glm::vec3 toSpot = standoff_.at - me;
+    const bool toTheSpot = goingToSpot_ && inRange;
 
     switch (states->CurrentStateEnum) {
         case EPlayerState::Default: {
@@ -245,28 +328,35 @@ void AutoplayBot::Fight(Damageable& target) {
         }
         case EPlayerState::StationnaryFly: {
             Look(to);
-            if (dist > chase) {
+            if (dist > chase || (toTheSpot && glm::length(toSpot) > kFlyToSpot)) {
                 SetStick(glm::vec2(0));
                 Press("jump");
                 break;
             }
-            // Out of sight for a while (behind a building): circle the target
-            // one way until it shows; else sidestep to and fro.
-            const bool hidden = sightless_ > kSightlessFrames;
-            if (frame_ >= nextDodgeFlip_ && !hidden) {
+            if (frame_ >= nextDodgeFlip_) {
                 dodge_ = -dodge_;
                 nextDodgeFlip_ = frame_ + std::uniform_int_distribution<long>(40, 110)(rng_);
             }
+            if (toTheSpot) {
+                SetStick(KeepOffTheFloor(DriftTo(toSpot), me.y));
+                break;
+            }
+            // Sidestep to and fro, within the distance band.
             float forward = 0;
             if (dist > engage)
                 forward = 0.6f;
             else if (dist < keepAway)
                 forward = -0.6f;
-            SetStick({hidden ? std::copysign(1.f, dodge_) : dodge_, forward});
+            SetStick(KeepOffTheFloor({dodge_, forward}, me.y));
             break;
         }
         case EPlayerState::Fly: {
             SetStick(glm::vec2(0));
+            if (toTheSpot) {
+                Look(toSpot);
+                if (glm::length(toSpot) < kHoverAtSpot) Press("crouch");
+                break;
+            }
             const glm::vec3 over = aim + glm::vec3(0, approachHeight, 0) - me;
             Look(over);
             if (dist < engage) Press("crouch");
@@ -282,12 +372,65 @@ void AutoplayBot::Fight(Damageable& target) {
     FireSkills(target, inRange);
 }
 
+glm::vec2 AutoplayBot::KeepOffTheFloor(glm::vec2 stick, float height) const {
+    // The map's floor kills: low down, no drift that sinks, and a climb
+    // (back when the view looks down, forward when it looks up).
+    if (height > kLowHover) return stick;
+    const float pitch = EngineCameraAxes(const_cast<eng::World&>(world())).forward.y;
+    if (std::abs(pitch) < 0.05f) return stick;
+    if (stick.y * pitch < 0) stick.y = 0;
+    if (height < kLowHover - kClimbBand) stick.y = std::copysign(0.8f, pitch);
+    return stick;
+}
+
+glm::vec2 AutoplayBot::DriftTo(const glm::vec3& toSpot) const {
+    // The pitch of the view tilts the hover's drift, so forward and back also
+    // climb and sink; near the spot the drift slows down and sidesteps.
+    const CameraAxes cam = EngineCameraAxes(const_cast<eng::World&>(world()));
+    const glm::vec3 right = glm::cross(glm::vec3(0, 1, 0), cam.forward);
+    if (glm::length(right) < 1e-3f || glm::length(toSpot) < 1e-3f) return glm::vec2(0);
+    const glm::vec3 dir = glm::normalize(toSpot);
+    const float gain = std::min(1.f, glm::length(toSpot) / kSpotRadius);
+    glm::vec2 stick(glm::dot(dir, glm::normalize(right)), glm::dot(dir, cam.forward));
+    stick *= gain;
+    stick.x += dodge_ * (1 - gain);
+    return glm::clamp(stick, glm::vec2(-1), glm::vec2(1));
+}
+
+void AutoplayBot::PlanStandoff(const Map& map, const Damageable& target, const glm::vec3& aim,
+                               const glm::vec3& me, float distance, float margin, float stalled) {
+    const bool fresh = standoffFor_.get() != &target;
+    // The place it holds gets it nowhere (out of sight, or the shots miss): another one.
+    const bool stuck = !fresh && (stalled > nextStuckAt_ || sightless_ > kSightlessFrames);
+    if (goingToSpot_ && glm::distance(standoff_.at, me) < kSpotRadius) goingToSpot_ = false;
+    if (!fresh && !stuck && frame_ < nextStandoffFrame_) return;
+    if (fresh || stalled < 1) nextStuckAt_ = kStuckSeconds;
+    if (fresh) hasStuckAt_ = false;
+    if (stuck) {
+        stuckAt_ = me;
+        hasStuckAt_ = true;
+        nextStuckAt_ = stalled + kStuckSeconds;
+        sightless_ = 0;
+    }
+    standoffFor_ = eng::RefOf(const_cast<Damageable*>(&target));
+    nextStandoffFrame_ = frame_ + kReplanFrames;
+    const auto threats = autoplay::ThreatsOf(map);
+    const bool exposed = autoplay::Exposure(threats, me, &target, margin) > 0;
+    if (!exposed && !stuck && !goingToSpot_) return;
+    standoff_ = autoplay::ChooseStandoff(world().Get<eng::PhysicsWorld>(), threats, target, aim, me,
+                                         distance, approachHeight, margin,
+                                         hasStuckAt_ ? &stuckAt_ : nullptr);
+    goingToSpot_ = true;
+}
+
 void AutoplayBot::FireSkills(const Damageable& target, bool inRange) {
     PlayerTPS* p = player();
     SkillManager* skills = p ? p->skillManager() : nullptr;
     TargetLockManager* lock = TargetLockManager::Instance(world());
     const bool aimed = inRange && lock && lock->target();
     sightless_ = aimed && TargetDamageable(lock->target()) == &target ? 0 : sightless_ + 1;
+    if (!aimed && activity_ == AutoplayRecord::Activity::Fight)
+        activity_ = AutoplayRecord::Activity::Approach;
     if (skillHeld_ > 0) {
         BaseSkill* s = skills ? skills->GetSkill(skillHeld_) : nullptr;
         if (!s || !s->HasCooldowned() || frame_ - skillHeldSince_ > kSkillHoldFrames) {

@@ -17,12 +17,15 @@
 
 #include "autoplay/autoplay_ads.h"
 #include "autoplay/autoplay_quests.h"
+#include "autoplay/autoplay_record.h"
 #include "autoplay/autoplay_spending.h"
+#include "autoplay/autoplay_standoff.h"
 #include "autoplay/autoplay_targets.h"
 #include "core/ks_behaviour.h"
 
 class Damageable;
 class Map;
+class PlayerTPS;
 class PlayerCameraController;
 class ScriptControls;
 class UIMapCompleted;
@@ -55,6 +58,9 @@ class AutoplayBot : public KSBehaviour {
     void Awake() override;
     void OnDestroy() override;
 
+    // Where the frames went, level by level.
+    const AutoplayRecord& record() const { return record_; }
+
     static void Reflect(eng::Fields<AutoplayBot>& f) {
         f("engageDistance", &AutoplayBot::engageDistance)("chaseDistance",
                                                           &AutoplayBot::chaseDistance);
@@ -72,7 +78,15 @@ class AutoplayBot : public KSBehaviour {
     void DriveConsole();
     // Turns to `at` and walks there once facing it.
     void WalkTo(const glm::vec3& at);
-    void Fight(Damageable& target);
+    void Fight(Map& map, Damageable& target);
+    void NoteHurt(float damage);
+    // The hover's stick that drifts along `toSpot`.
+    glm::vec2 DriftTo(const glm::vec3& toSpot) const;
+    glm::vec2 KeepOffTheFloor(glm::vec2 stick, float height) const;
+    // Chooses the spot to fight `target` from, again when the last one is old
+    // or gets the bot nowhere.
+    void PlanStandoff(const Map& map, const Damageable& target, const glm::vec3& aim,
+                      const glm::vec3& me, float distance, float margin, float stalled);
     void FireSkills(const Damageable& target, bool inRange);
 
     // Inputs, each sent only when it changes.
@@ -95,6 +109,10 @@ class AutoplayBot : public KSBehaviour {
     autoplay::ChestWatcher chests_;
     autoplay::Spender spender_;
     AutoplayQuests quests_;
+    AutoplayRecord record_;
+    eng::Ref<PlayerTPS> hurtListenedOn_;
+    AutoplayRecord::Activity activity_ = AutoplayRecord::Activity::Idle;
+    int recordedState_ = -1;
     eng::Ref<PlayerCameraController> orbit_;
     eng::Ref<UIShop> shop_;
     eng::Ref<UIMapCompleted> mapCompleted_;
@@ -109,6 +127,17 @@ class AutoplayBot : public KSBehaviour {
     // Dodging: the sideways push and when it flips.
     float dodge_ = 0.6f;
     long nextDodgeFlip_ = 0;
+    // The spot the bot fights from, whom for, and when it is chosen again.
+    autoplay::Standoff standoff_;
+    bool goingToSpot_ = false;
+    eng::Ref<Damageable> standoffFor_;
+    long nextStandoffFrame_ = 0;
+    // Where a spot got it nowhere, and the stall (seconds) that counts as stuck next.
+    glm::vec3 stuckAt_{0};
+    bool hasStuckAt_ = false;
+    float nextStuckAt_ = 0;
+    // Low on life: fighting from farther off until healed.
+    bool retreating_ = false;
     // Frames in a row the aim has not been on the target.
     long sightless_ = 0;
     // The finger's stroke on the swipe area, in screen pixels.

@@ -1,7 +1,9 @@
 // What the autoplay bot buys between levels: once per stay on the
-// map-completed screen or the lost screen, the first suit module it does not
-// own that the balance covers (the shop's own item, which equips it), else
-// the cheapest upgrade of a module it owns.
+// map-completed screen or the lost screen, the first thing of its list that
+// it lacks (a splashing skill for a free skill slot, put there at once, or a
+// suit module, the shop's own item, which equips it), saving up for it when
+// the balance falls short; with the whole list owned, the cheapest upgrade
+// of a module.
 #pragma once
 
 namespace eng {

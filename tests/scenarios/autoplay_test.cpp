@@ -10,21 +10,52 @@ namespace {
 TEST(Autoplay, ClearsTheFirstMapAndEndsTheLevelAtTheConsole) {
     TempDir data;
     // The bot first watches the three videos of the armor chest by the landing.
-    GameRun r = RunGame({"--headless", "--autoplay", "--frames", "2400", "--data-dir", data.str()});
+    const std::string dump = (data.path / "dump.json").string();
+    GameRun r = RunGame(
+        {"--headless", "--autoplay", "--frames", "2400", "--data-dir", data.str(), "--dump", dump});
     ASSERT_EQ(r.exitCode, 0) << r.output;
     EXPECT_EQ(StoredValue(data.path, "LEVEL1"), "2");
+    // The dump tells where the frames went: the first level cleared at the
+    // first try, its videos and its fight, and the second one begun.
+    const nlohmann::json levels = ReadJson(dump)["autoplay"]["levels"];
+    ASSERT_EQ(levels.size(), 2u) << levels;
+    EXPECT_EQ(levels[0]["level"], 1);
+    EXPECT_EQ(levels[0]["tries"], 1);
+    EXPECT_EQ(levels[0]["cleared"], true);
+    EXPECT_GT(levels[0]["activity"].value("ad", 0), 0);
+    EXPECT_GT(levels[0]["activity"].value("fight", 0), 0);
+    EXPECT_EQ(levels[1]["level"], 2);
+    EXPECT_EQ(levels[1]["firstFrame"].get<long>(), levels[0]["frames"].get<long>() + 1);
 }
 
-// With nuts to spare when the first map is done, the bot buys the module it
-// wants most (the shop's item, worn at once) before it goes on.
+// When the first map is done the bot gets the first thing of its list it
+// lacks: the splashing skill, into a free skill slot at once (bought, or
+// owned already); short of its price it saves up rather than buy a module.
 TEST(Autoplay, SpendsItsNutsBetweenLevels) {
-    TempDir data;
-    ASSERT_TRUE(SeedStoreValues(data.path, {{"CURRENCYSOFT1", 150}}));
-    GameRun r = RunGame({"--headless", "--autoplay", "--frames", "2400", "--data-dir", data.str()});
-    ASSERT_EQ(r.exitCode, 0) << r.output;
-    EXPECT_EQ(StoredValue(data.path, "LEVEL1"), "2");
-    EXPECT_EQ(StoredValue(data.path, "mod_Turret1"), "1");
-    EXPECT_EQ(StoredValue(data.path, "PLAYER_MODULES1"), R"({"modEquiped":[0,-1,-1]})");
+    const struct {
+        const char* name;
+        std::vector<std::pair<std::string, int>> stored;
+        bool equipped;
+    } cases[] = {
+        {"buys the skill", {{"CURRENCYSOFT1", 150}}, true},
+        {"puts in the skill it owns", {{"ElectroBall1", 1}}, true},
+        {"saves up for it", {{"CURRENCYSOFT1", 20}}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir data;
+        ASSERT_TRUE(SeedStoreValues(data.path, c.stored));
+        GameRun r =
+            RunGame({"--headless", "--autoplay", "--frames", "2400", "--data-dir", data.str()});
+        ASSERT_EQ(r.exitCode, 0) << r.output;
+        EXPECT_EQ(StoredValue(data.path, "LEVEL1"), "2");
+        EXPECT_EQ(StoredValue(data.path, "SKILLMANAGER1") == R"({"listSkill":[4,1,0]})",
+                  c.equipped);
+        // Whatever it buys, it buys nothing else that stay.
+        for (const char* module : {"mod_Turret1", "mod_Regen1", "mod_Shield1"})
+            EXPECT_EQ(StoredValue(data.path, module), std::nullopt) << module;
+        EXPECT_EQ(StoredValue(data.path, "ElectroBall1").has_value(), c.equipped);
+    }
 }
 
 TEST(Autoplay, TheSameSeedPlaysTheSameGame) {

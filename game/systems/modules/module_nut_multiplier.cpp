@@ -9,8 +9,13 @@
 void Module_NutMultiplier::Initialize(PlayerTPS* owner) {
     BaseModule::Initialize(owner);
     if (DataManager* dm = dataManager())
-        _gainListener =
-            dm->OnAddCurrencySoft.AddListener([this](int added) { OnGain(added); }, this);
+        // Held weakly: a module cloned under a hidden slot is never woken, so
+        // its OnDestroy, which removes this listener, may never run.
+        _gainListener = dm->OnAddCurrencySoft.AddListener(
+            [self = eng::RefOf(this)](int added) {
+                if (Module_NutMultiplier* m = self.get()) m->OnGain(added);
+            },
+            this);
     StartNutAnimation();
 }
 

@@ -17,8 +17,13 @@ void Module_Shield::Initialize(PlayerTPS* owner) {
     BaseModule::Initialize(owner);
     if (eng::Object* g = _chargeGauge.get()) _gaugeScale = g->transform().localScale();
     if (owner)
+        // Held weakly: a module cloned under a hidden slot is never woken, so
+        // its OnDestroy, which removes this listener, may never run.
         _hitListener = owner->OnTakeDamage.AddListener(
-            [this](Damageable&, Damageable*) { OnOwnerHit(); }, this);
+            [self = eng::RefOf(this)](Damageable&, Damageable*) {
+                if (Module_Shield* m = self.get()) m->OnOwnerHit();
+            },
+            this);
     StartCharging();
 }
 

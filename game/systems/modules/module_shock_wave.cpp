@@ -17,8 +17,13 @@ void Module_ShockWave::Initialize(PlayerTPS* owner) {
     SetLightColor(_emptyColor, 0);
     _canStart = false;
     if (owner)
+        // Held weakly: a module cloned under a hidden slot is never woken, so
+        // its OnDestroy, which removes this listener, may never run.
         _hitListener = owner->OnTakeDamage.AddListener(
-            [this](Damageable&, Damageable*) { OnOwnerHit(); }, this);
+            [self = eng::RefOf(this)](Damageable&, Damageable*) {
+                if (Module_ShockWave* m = self.get()) m->OnOwnerHit();
+            },
+            this);
     StartCooldown();
 }
 

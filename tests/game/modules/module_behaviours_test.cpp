@@ -283,3 +283,29 @@ TEST_F(ModulesTest, RegenerationHealsAtItsPaceAndKeepsGoingAtFullLife) {
 }
 
 }  // namespace
+
+// Bought on the lost screen, a module is cloned under the slots hidden by the
+// death and never woken; the respawn replaces it. The replaced clone must no
+// longer hear the player's hits or gains (it once did, after being freed).
+TEST_F(ModulesTest, AModuleBoughtWhileDeadLeavesNoListenerBehindAfterTheRespawn) {
+    for (M kind : {M::Shield, M::ShockWave, M::NutMultiplier}) {
+        SCOPED_TRACE(EnumName(kind));
+        FreshLaunch();
+        Build();
+        player->TakeDamage(10000);
+        ASSERT_TRUE(player->IsDead());
+        ASSERT_TRUE(Manager().Equip(kind));
+        game->setState(Game::States::Home);
+        Frame();
+        BaseModule* live = Manager().FindEquipped(kind);
+        ASSERT_NE(live, nullptr);
+        data->SetCurrencySoftCount(0);
+        data->AddCurrencySoft(10);
+        const int bonus = kind == M::NutMultiplier ? int(std::ceil(Value(live) * 10 - 1e-6f)) : 0;
+        EXPECT_EQ(data->GetCurrencySoftCount(), 10 + bonus);
+        const float life = player->Life();
+        player->TakeDamage(1);
+        EXPECT_FLOAT_EQ(player->Life(), life - 1);
+        EXPECT_EQ(Errors(), 0u);
+    }
+}
