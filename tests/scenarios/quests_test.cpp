@@ -184,4 +184,25 @@ TEST(QuestRun, TalkingToTheScout) {
     EXPECT_LT(typed, dump("typing")["conversation"]["total"].get<int>());
 }
 
+// Where a quest giver's zone meets a chest's, their panels take turns: one
+// screen on show, the other waiting, never one over the other; the
+// tutorial's line is not drawn under them.
+TEST(QuestRun, TheQuestPanelAndTheChestWindowTakeTurns) {
+    TempDir dir;
+    GameRun r = RunGame({"--headless", "--data-dir", (dir.path / "data").string(), "--script",
+                         ScenarioScript("quest_beside_chest.txt")},
+                        dir.path);
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_TRUE(ReadJson(dir.path / "start.json")["hud"]["tutorialText"].is_string());
+    const nlohmann::json near = ReadJson(dir.path / "both_near.json");
+    EXPECT_EQ(near["questOffer"]["guid"], "q-clear-the-landing");
+    EXPECT_EQ(near["chests"]["window"]["shown"], false);
+    EXPECT_TRUE(near["hud"]["tutorialText"].is_null());
+    const nlohmann::json closed = ReadJson(dir.path / "offer_closed.json");
+    EXPECT_TRUE(closed["questOffer"].is_null());
+    EXPECT_EQ(closed["chests"]["window"]["shown"], true);
+    EXPECT_EQ(closed["chests"]["window"]["chest"], "ArmorChestAttack");
+    EXPECT_TRUE(closed["hud"]["tutorialText"].is_null());
+}
+
 }  // namespace

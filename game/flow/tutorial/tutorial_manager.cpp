@@ -7,6 +7,7 @@
 #include "camera/camera_swipe_area.h"
 #include "camera/controls/joystick_manager_tps.h"
 #include "core/data_manager.h"
+#include "core/modal_screens.h"
 #include "player/player_tps.h"
 #include "player/state_controller_default.h"
 #include "player/state_player_states.h"
@@ -97,8 +98,22 @@ void TutorialManager::StopBobbing() {
 }
 
 void TutorialManager::ShowLine(bool shown) {
-    if (eng::Text* label = tTutorial.get()) label->gameObject().SetActive(shown);
-    if (eng::Object* panel = linePanel.get()) panel->SetActive(shown);
+    _lineWanted = shown;
+    ApplyLine();
+}
+
+void TutorialManager::ApplyLine() {
+    const ModalScreens* screens = world().Get<ModalScreens>();
+    const bool on = _lineWanted && !(screens && screens->shown());
+    if (_lineApplied && on == _lineOnScreen) return;
+    _lineApplied = true;
+    _lineOnScreen = on;
+    if (eng::Text* label = tTutorial.get()) label->gameObject().SetActive(on);
+    if (eng::Object* panel = linePanel.get()) panel->SetActive(on);
+}
+
+void TutorialManager::LateUpdate() {
+    ApplyLine();
 }
 
 void TutorialManager::StartStep() {

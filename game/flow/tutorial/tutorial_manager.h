@@ -3,7 +3,8 @@
 // finger over the action or attack button) and ends the first time the
 // player does what it asks. The reached step is stored, so the tutorial
 // resumes where it stopped and never runs again once finished. It only
-// shows and listens: play goes on as if it were not there.
+// shows and listens: play goes on as if it were not there. Its line steps
+// aside while a screen covers the game (a quest's panel, a workshop).
 #pragma once
 
 #include <array>
@@ -57,6 +58,7 @@ class TutorialManager : public KSBehaviour {
 
     void Awake() override;
     void Start() override;
+    void LateUpdate() override;
     void OnDestroy() override;
 
     static void Reflect(eng::Fields<TutorialManager>& f) {
@@ -72,6 +74,7 @@ class TutorialManager : public KSBehaviour {
   private:
     void ShowHint(Hint hint);
     void ShowLine(bool shown);
+    void ApplyLine();
     void ListenTo(int step);
     void StopListening();
     void StartBobbing();
@@ -79,6 +82,10 @@ class TutorialManager : public KSBehaviour {
     ArmorSuitHandler* Armor() const;
 
     int _currentStep = 0;
+    // The step's wish; the line is on screen when no other screen covers it.
+    bool _lineWanted = false;
+    bool _lineOnScreen = false;
+    bool _lineApplied = false;
     eng::Ref<ArmorSuitHandler> _armorListened;
     eng::Tween _bob;
     float _labelBaseY = 0;

@@ -11,7 +11,7 @@
 #include "ui/rect_transform.h"
 
 void UIChestRewarded::Awake() {
-    KSBehaviour::Awake();
+    ModalScreen::Awake();
     AnimateArrow();
 }
 
@@ -38,7 +38,7 @@ void UIChestRewarded::Start() {
             },
             this);
     if (eng::Button* b = _bWatchRewarded.get()) b->onClick.AddListener([this] { OnWatch(); }, this);
-    gameObject().SetActive(false);
+    if (!_showing) gameObject().SetActive(false);
 }
 
 void UIChestRewarded::OnDestroy() {
@@ -48,7 +48,7 @@ void UIChestRewarded::OnDestroy() {
         if (eng::Button* b = _bClose.get()) b->onClick.RemoveListener(this);
         if (eng::Button* b = _bWatchRewarded.get()) b->onClick.RemoveListener(this);
     }
-    KSBehaviour::OnDestroy();
+    ModalScreen::OnDestroy();
 }
 
 void UIChestRewarded::PlayButtonSound(const char* name) {
@@ -138,24 +138,32 @@ void UIChestRewarded::OnWatch() {
 }
 
 void UIChestRewarded::Display() {
+    Show(true);
+}
+
+void UIChestRewarded::Hide() {
+    Show(false);
+}
+
+void UIChestRewarded::OnOpen() {
     eng::Object& o = gameObject();
     if (auto* tweens = world().Get<eng::TweenSystem>()) tweens->KillTweensOf(&o);
-    _hiding = false;
+    _leaving = false;
     o.transform().setLocalScale(glm::vec3(0));
     o.SetActive(true);
     eng::DOScale(o, 1.f, kScaleDuration).SetEase(eng::Ease::OutBack);
 }
 
-void UIChestRewarded::Hide() {
+void UIChestRewarded::OnClose(bool wasShown) {
+    if (!wasShown) return;
     eng::Object& o = gameObject();
-    if (!o.activeSelf() || _hiding) return;
     if (auto* tweens = world().Get<eng::TweenSystem>()) tweens->KillTweensOf(&o);
-    _hiding = true;
+    _leaving = true;
     o.transform().setLocalScale(glm::vec3(1));
     eng::Ref<UIChestRewarded> self = eng::RefOf(this);
     eng::DOScale(o, 0.f, kScaleDuration).SetEase(eng::Ease::InBack).OnComplete([self] {
-        if (UIChestRewarded* ui = self.get()) {
-            ui->_hiding = false;
+        if (UIChestRewarded* ui = self.get(); ui && ui->_leaving) {
+            ui->_leaving = false;
             ui->gameObject().SetActive(false);
         }
     });

@@ -2,21 +2,23 @@
 // to a chest that is not complete and closes when the player walks away, on
 // its close button, or once the chest is complete. Its watch button asks for
 // one rewarded video at a time and stays locked until that request is answered.
+// It is one of the screens shown one at a time (a quest giver's panel beside
+// the chest waits for it).
 #pragma once
 
 #include <memory>
 #include <vector>
 
 #include "core/dot_light.h"
-#include "core/ks_behaviour.h"
+#include "core/modal_screens.h"
 #include "interaction/chests/armor_chest_rewards.h"
 #include "scene/ref_fields.h"
 #include "ui/button.h"
 #include "ui/image.h"
 #include "ui/text.h"
 
-class UIChestRewarded : public KSBehaviour {
-    ENG_TYPE(UIChestRewarded, KSBehaviour)
+class UIChestRewarded : public ModalScreen {
+    ENG_TYPE(UIChestRewarded, ModalScreen)
   public:
     static constexpr float kScaleDuration = 0.25f;
     static constexpr float kDotSpacing = 90;
@@ -42,6 +44,7 @@ class UIChestRewarded : public KSBehaviour {
     void UpdateRewardedCount();
     void UpdateLight();
     void AnimateArrow();
+    // Through the line of screens: opens now or once the one on show closes.
     void Display() override;
     void Hide() override;
     // Leaving any chest's range closes the window, whichever chest it shows.
@@ -51,7 +54,6 @@ class UIChestRewarded : public KSBehaviour {
     void OnWatch();
     ArmorChestRewards* currentChest() const { return _currentChest.get(); }
     bool requestPending() const { return _requestPending; }
-    bool IsShown() const { return gameObject().activeSelf() && !_hiding; }
     const std::vector<eng::Ref<DotLight>>& dots() const { return _dots; }
 
     static void Reflect(eng::Fields<UIChestRewarded>& f) {
@@ -64,6 +66,10 @@ class UIChestRewarded : public KSBehaviour {
         f("_dotContainer", &UIChestRewarded::_dotContainer);
     }
 
+  protected:
+    void OnOpen() override;
+    void OnClose(bool wasShown) override;
+
   private:
     void PlayButtonSound(const char* name);
     void LockWatch(bool locked);
@@ -71,6 +77,5 @@ class UIChestRewarded : public KSBehaviour {
     eng::Ref<ArmorChestRewards> _currentChest;
     std::vector<eng::Ref<DotLight>> _dots;
     bool _requestPending = false;
-    bool _hiding = false;
     bool _subscribed = false;
 };

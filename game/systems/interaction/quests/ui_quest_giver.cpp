@@ -12,7 +12,7 @@ UIQuestGiver* UIQuestGiver::Instance(const eng::World& world) {
 }
 
 void UIQuestGiver::Awake() {
-    KSBehaviour::Awake();
+    ModalScreen::Awake();
     world().singletons().Claim(this);
 }
 
@@ -22,11 +22,11 @@ void UIQuestGiver::Start() {
     if (eng::Button* b = _bClose.get()) b->onClick.AddListener([this] { OnClose(); }, this);
     if (eng::Button* b = _bAccept.get()) b->onClick.AddListener([this] { OnAccept(); }, this);
     _wired = true;
-    gameObject().SetActive(false);
+    if (!_showing) gameObject().SetActive(false);
 }
 
 void UIQuestGiver::OnDestroy() {
-    KSBehaviour::OnDestroy();
+    ModalScreen::OnDestroy();
     if (!_wired) return;
     QuestGiver::OnNearQuestGiver(world()).RemoveListener(this);
     QuestGiver::OnFarFromQuestGiver(world()).RemoveListener(this);
@@ -55,7 +55,15 @@ void UIQuestGiver::SetupQuestGiverUI(Quest& quest) {
 }
 
 void UIQuestGiver::Display() {
-    _closing = false;
+    Show(true);
+}
+
+void UIQuestGiver::Hide() {
+    Show(false);
+}
+
+void UIQuestGiver::OnOpen() {
+    _leaving = false;
     KSBehaviour::Display();
     PlayVaried("Close");
     eng::TweenSystem::Install(world()).KillTweensOf(&gameObject());
@@ -63,22 +71,23 @@ void UIQuestGiver::Display() {
     eng::DOScale(gameObject(), 1.f, kScaleTime).SetEase(eng::Ease::OutBack);
 }
 
-void UIQuestGiver::Hide() {
-    if (!gameObject().activeSelf() || _closing) return;
-    _closing = true;
+void UIQuestGiver::OnClose(bool wasShown) {
+    if (!wasShown) return;
+    _leaving = true;
     eng::TweenSystem::Install(world()).KillTweensOf(&gameObject());
     eng::Ref<UIQuestGiver> self = eng::RefOf(this);
     eng::DOScale(gameObject(), 0.f, kScaleTime).SetEase(eng::Ease::InBack).OnComplete([self] {
-        if (UIQuestGiver* p = self.get(); p && p->_closing) {
-            p->_closing = false;
+        if (UIQuestGiver* p = self.get(); p && p->_leaving) {
+            p->_leaving = false;
             p->KSBehaviour::Hide();
         }
     });
 }
 
 void UIQuestGiver::HideWithSound() {
+    const bool shown = IsShown();
     Hide();
-    if (gameObject().activeSelf()) PlayVaried("Close");
+    if (shown) PlayVaried("Close");
 }
 
 void UIQuestGiver::OnClose() {

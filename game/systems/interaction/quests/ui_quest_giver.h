@@ -1,17 +1,19 @@
 // UIQuestGiver: the panel a quest giver opens: the quest's goal and reward,
-// accept and close. Accepting puts the quest in the player's inventory.
+// accept and close. Accepting puts the quest in the player's inventory. It is
+// one of the screens shown one at a time: beside a chest, it waits for the
+// chest's window to close.
 #pragma once
 
 #include <memory>
 
-#include "core/ks_behaviour.h"
+#include "core/modal_screens.h"
 #include "ui/button.h"
 #include "ui/text.h"
 
 class Quest;
 
-class UIQuestGiver : public KSBehaviour {
-    ENG_TYPE(UIQuestGiver, KSBehaviour)
+class UIQuestGiver : public ModalScreen {
+    ENG_TYPE(UIQuestGiver, ModalScreen)
   public:
     static constexpr float kScaleTime = 0.25f;
 
@@ -22,10 +24,11 @@ class UIQuestGiver : public KSBehaviour {
     eng::Ref<eng::Button> _bClose, _bAccept;
 
     Quest* quest() const { return _quest.get(); }
-    bool IsOpen() const { return gameObject().activeSelf() && !_closing; }
+    bool IsOpen() const { return IsShown(); }
 
     void OpenUI(Quest& quest);
     void SetupQuestGiverUI(Quest& quest);
+    // Through the line of screens: opens now or once the one on show closes.
     void Display() override;
     void Hide() override;
     void HideWithSound();
@@ -42,9 +45,12 @@ class UIQuestGiver : public KSBehaviour {
         f("_bClose", &UIQuestGiver::_bClose)("_bAccept", &UIQuestGiver::_bAccept);
     }
 
+  protected:
+    void OnOpen() override;
+    void OnClose(bool wasShown) override;
+
   private:
     void PlayVaried(const char* sound);
     std::shared_ptr<Quest> _quest;
-    bool _closing = false;
     bool _wired = false;
 };
