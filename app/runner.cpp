@@ -19,6 +19,7 @@
 #include "resources/resources.h"
 #include "scenario_ads.h"
 #include "scenario_hit.h"
+#include "scenario_kill.h"
 #include "scenario_modules.h"
 #include "scenario_workshops.h"
 #include "scene/world.h"
@@ -236,6 +237,8 @@ bool GameRunner::StepOnce(float dt) {
                                           (err.empty() ? std::string("no display") : err));
             } else if (c.kind == ScriptCommand::Kind::Quit) {
                 quit_ = true;
+            } else if (c.kind == ScriptCommand::Kind::Kill) {
+                KillProcessNow();
             }
         }
         // Commands for frames already passed (none, as lines are sorted) are skipped.

@@ -21,3 +21,5 @@ std::optional<std::filesystem::path> AnalyticsFilePath(const eng::World& world);
 bool AppendAnalyticsLine(const eng::World& world, const nlohmann::json& line);
 // Whether the report file already holds the attribution event `name`.
 bool AnalyticsEventRecorded(const eng::World& world, const std::string& name);
+// Whether the report file already holds a line equal to `line`.
+bool AnalyticsLineRecorded(const eng::World& world, const nlohmann::json& line);
