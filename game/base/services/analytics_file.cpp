@@ -16,6 +16,10 @@ std::optional<std::filesystem::path> AnalyticsFilePath(const eng::World& world) 
 bool AppendAnalyticsLine(const eng::World& world, const nlohmann::json& line) {
     auto path = AnalyticsFilePath(world);
     if (!path) return false;
+    // Opening a pipe put there would wait for a reader for good.
+    std::error_code ec;
+    const auto st = std::filesystem::status(*path, ec);
+    if (std::filesystem::exists(st) && !std::filesystem::is_regular_file(st)) return false;
     try {
         std::string text =
             line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";

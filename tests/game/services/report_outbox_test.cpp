@@ -2,6 +2,7 @@
 // locked store holds them back, and what a killed run left pending is written
 // at the next launch once, whatever the stored value holds.
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 #include "services/report_outbox.h"
 #include "services_world.h"
@@ -73,5 +74,31 @@ TEST_F(ReportOutboxTest, WhatAKilledRunLeftPendingIsWrittenOnceAtLaunch) {
         Launch();
         EXPECT_EQ(ReportLines(), c.after);
         EXPECT_FALSE(store().HasKey(ReportOutbox::kStoredKey));
+    }
+}
+
+// Something else under the report file's name: a pipe would block the frame
+// for good. The report stays pending, for a later launch to write.
+TEST_F(ReportOutboxTest, AReportFileThatIsNoRegularFileHoldsNothingUp) {
+    struct Case {
+        const char* what;
+        std::function<void(const std::filesystem::path&)> make;
+    };
+    const Case cases[] = {
+        {"a pipe", [](const std::filesystem::path& p) { ASSERT_EQ(mkfifo(p.c_str(), 0600), 0); }},
+        {"a folder", [](const std::filesystem::path& p) { std::filesystem::create_directory(p); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Launch();
+        const std::filesystem::path report = Folder() / kAnalyticsFileName;
+        std::filesystem::remove_all(report);
+        c.make(report);
+        ks().OnGameStarted(1);
+        ks().OnGameFinished(true, 0);
+        Frame(2);
+        EXPECT_TRUE(store().HasKey(ReportOutbox::kStoredKey));
+        EXPECT_TRUE(log().contains("report not written"));
+        std::filesystem::remove_all(report);
     }
 }
