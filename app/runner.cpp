@@ -19,6 +19,7 @@
 #include "resources/resources.h"
 #include "scenario_ads.h"
 #include "scenario_hit.h"
+#include "scenario_kill.h"
 #include "scenario_modules.h"
 #include "scenario_workshops.h"
 #include "scene/world.h"
@@ -39,6 +40,9 @@ double RealSeconds() {
     using namespace std::chrono;
     return duration<double>(steady_clock::now().time_since_epoch()).count();
 }
+
+// Far above any script a person or a test writes.
+constexpr std::size_t kMaxScriptBytes = 16u << 20;
 }  // namespace
 
 GameRunner::GameRunner(const Options& options) : options_(options) {}
@@ -55,14 +59,24 @@ bool GameRunner::Start(std::string* error) {
             *error = "the script " + options_.script + " is a folder, not a file";
             return false;
         }
-        std::ifstream in(options_.script);
+        std::ifstream in(options_.script, std::ios::binary);
         if (!in) {
             *error = "cannot read the script " + options_.script;
             return false;
         }
-        std::stringstream ss;
-        ss << in.rdbuf();
-        script_ = ParseScript(ss.str(), options_.script, error);
+        // Read in pieces up to a bound: a device or a pipe named as the
+        // script may never end.
+        std::string text;
+        char chunk[1 << 16];
+        while (in.read(chunk, sizeof chunk) || in.gcount() > 0) {
+            text.append(chunk, std::size_t(in.gcount()));
+            if (text.size() > kMaxScriptBytes) {
+                *error = "the script " + options_.script + " is larger than " +
+                         std::to_string(kMaxScriptBytes) + " bytes";
+                return false;
+            }
+        }
+        script_ = ParseScript(text, options_.script, error);
         if (!script_) return false;
     }
 
@@ -236,6 +250,8 @@ bool GameRunner::StepOnce(float dt) {
                                           (err.empty() ? std::string("no display") : err));
             } else if (c.kind == ScriptCommand::Kind::Quit) {
                 quit_ = true;
+            } else if (c.kind == ScriptCommand::Kind::Kill) {
+                KillProcessNow();
             }
         }
         // Commands for frames already passed (none, as lines are sorted) are skipped.

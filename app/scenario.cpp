@@ -8,6 +8,7 @@
 #include "json/number_chars.h"
 #include "scenario_ads.h"
 #include "scenario_hit.h"
+#include "scenario_kill.h"
 #include "scenario_modules.h"
 #include "scenario_workshops.h"
 #include "skills/e_skill.h"
@@ -138,6 +139,8 @@ std::optional<Script> ParseScript(const std::string& text, const std::string& fi
             if (std::string why; !ParseAdsCommand(verb, in, c, &why)) return fail(why);
         } else if (verb == "goto") {
             if (std::string why; !ParseGotoLine(in, c, &why)) return fail(why);
+        } else if (verb == "kill") {
+            if (std::string why; !ParseKillLine(in, c, &why)) return fail(why);
         } else if (verb == "quit") {
             c.kind = ScriptCommand::Kind::Quit;
         } else {

@@ -14,6 +14,7 @@
 //   FRAME equip attack|skill1|skill2 SKILL (puts a skill of content/Skills in that slot)
 //   at FRAME module equip|unequip|upgrade ... (scenario_modules.h)
 //   at FRAME hit NAME DAMAGE (damage to every living thing whose object is named NAME)
+//   at FRAME kill (the process dies at once, as killed: scenario_kill.h)
 // Input lines take effect before frame FRAME runs; dump, screenshot and quit
 // after it.
 #pragma once
@@ -40,8 +41,9 @@ struct ScriptCommand {
         Equip,
         Module,
         Hit,
-        Ads,  // scenario_ads.h
-        Goto  // scenario_workshops.h
+        Ads,   // scenario_ads.h
+        Goto,  // scenario_workshops.h
+        Kill   // scenario_kill.h
     } kind;
     long frame = 0;
     int line = 0;
@@ -51,7 +53,8 @@ struct ScriptCommand {
     glm::vec2 vec{0};
     int id = 0;  // pointer id; gamepad button; skill slot (0 attack, 1 skill1, 2 skill2)
     bool afterFrame() const {
-        return kind == Kind::Dump || kind == Kind::Screenshot || kind == Kind::Quit;
+        return kind == Kind::Dump || kind == Kind::Screenshot || kind == Kind::Quit ||
+               kind == Kind::Kill;
     }
 };
 

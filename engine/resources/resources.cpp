@@ -68,12 +68,28 @@ int NestingDepth(std::string_view text, int limit) {
     return deepest;
 }
 
+// Far above the largest content file; a bigger one is a broken copy.
+constexpr std::uintmax_t kMaxContentFileBytes = 64u << 20;
+
+// Nothing when there is no such file. A content file that is not a regular
+// file (a pipe would block the loader, a device would never end) or is too
+// large is a content error.
 std::optional<std::string> ReadFile(const fs::path& p) {
+    std::error_code ec;
+    const fs::file_status st = fs::status(p, ec);
+    if (!fs::exists(st)) return std::nullopt;
+    if (!fs::is_regular_file(st))
+        throw ContentError(p.string(), "(root)", "", "not a regular file");
+    const std::uintmax_t size = fs::file_size(p, ec);
+    if (ec || size > kMaxContentFileBytes)
+        throw ContentError(p.string(), "(root)", "",
+                           "larger than " + std::to_string(kMaxContentFileBytes) + " bytes");
     std::ifstream in(p, std::ios::binary);
     if (!in) return std::nullopt;
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
+    std::string text(std::size_t(size), '\0');
+    in.read(text.data(), std::streamsize(size));
+    text.resize(std::size_t(in.gcount()));
+    return text;
 }
 
 std::string LastPart(std::string_view path) {

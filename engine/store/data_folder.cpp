@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <system_error>
 
 #include "store/quoted_path.h"
@@ -123,6 +124,31 @@ bool WriteFileAtomically(const fs::path& path, const std::string& contents, std:
     }
     SyncFolder(folder);
     NotifyPersisted();
+    return true;
+}
+
+bool ReadDataFile(const fs::path& path, std::size_t maxBytes, std::string& text,
+                  std::string* error) {
+    std::error_code ec;
+    const fs::file_status st = fs::status(path, ec);
+    if (ec || !fs::is_regular_file(st)) {
+        *error = QuotedPath(path) + " is not a regular file";
+        return false;
+    }
+    const std::uintmax_t size = fs::file_size(path, ec);
+    if (ec || size > maxBytes) {
+        *error = QuotedPath(path) + " is larger than " + std::to_string(maxBytes) + " bytes";
+        return false;
+    }
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        *error = QuotedPath(path) + " cannot be read";
+        return false;
+    }
+    // No more than the size seen, should the file grow meanwhile.
+    text.assign(std::size_t(size), '\0');
+    in.read(text.data(), std::streamsize(size));
+    text.resize(std::size_t(in.gcount()));
     return true;
 }
 

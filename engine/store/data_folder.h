@@ -2,6 +2,7 @@
 // must not leave half-written files behind.
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -20,6 +21,13 @@ bool EnsureWritable(const std::filesystem::path& folder, std::string* error);
 // old file or the new one, never a mix: temp file beside it, fsync, rename.
 bool WriteFileAtomically(const std::filesystem::path& path, const std::string& contents,
                          std::string* error);
+
+// Reads a file of the data folder whole. Only a regular file (or a link to
+// one) of at most `maxBytes` is read: anything else put there (a pipe, a
+// device, a folder) could block or never end. False with `error` (one
+// sentence naming the file) otherwise.
+bool ReadDataFile(const std::filesystem::path& path, std::size_t maxBytes, std::string& text,
+                  std::string* error);
 
 // Regular files directly inside `folder`, sorted by name; empty if the folder
 // does not exist.

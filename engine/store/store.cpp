@@ -231,6 +231,10 @@ void KeyValueStore::Put(std::string_view key, Value value) {
     dirtyKeys_.emplace(key);
 }
 
+bool KeyValueStore::IsSaved(std::string_view key) const {
+    return !closed_ && db_ && !clearAll_ && dirtyKeys_.find(key) == dirtyKeys_.end();
+}
+
 bool KeyValueStore::HasKey(std::string_view key) const {
     return Find(key) != nullptr;
 }

@@ -71,6 +71,9 @@ class KeyValueStore {
     // Changes not in the file yet, and the refused saves since the last one
     // that went through (for the state dump).
     size_t unsavedCount() const { return dirtyKeys_.size() + (clearAll_ ? 1 : 0); }
+    // Whether the file holds what memory holds for `key` (its value, or its
+    // absence). False once the store is closed: nothing later reaches the file.
+    bool IsSaved(std::string_view key) const;
     int refusedSaves() const { return refusedSaves_; }
 
     // Drops the unsaved changes and closes the file: later writes stay in

@@ -5,6 +5,7 @@
 
 #include <signal.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <fstream>
@@ -100,6 +101,19 @@ const std::vector<ContentCase>& ContentCases() {
              fs::create_symlink("Map1.json", f);
          },
          "symbolic link loop"},
+        // A pipe would block the loader for good, a device would fill the memory.
+        {"a pipe", "Maps/Map1.json",
+         [](const fs::path& f) {
+             fs::remove(f);
+             ASSERT_EQ(mkfifo(f.c_str(), 0600), 0);
+         },
+         "not a regular file"},
+        {"a link to an endless device", "Maps/Map1.json",
+         [](const fs::path& f) {
+             fs::remove(f);
+             fs::create_symlink("/dev/zero", f);
+         },
+         "not a regular file"},
         {"asset type as a number", "Skills/Laser.json",
          [](const fs::path& f) { EditJson(f, [](json& j) { j["asset"] = 3; }); },
          "field 'asset': must be a string"},
@@ -240,6 +254,17 @@ TEST(BadScript, AFolderIsNotAScript) {
         RunGame({"--headless", "--frames", "5", "--data-dir", data.str(), "--script", data.str()});
     EXPECT_EQ(r.exitCode, 2) << r.output;
     EXPECT_NE(r.output.find("is a folder, not a file"), std::string::npos) << r.output;
+    EXPECT_EQ(CountOccurrences(r.output, "stormsuit:"), 1u) << r.output;
+}
+
+// A script that never ends (a device) is read up to a bound, not into all memory.
+TEST(BadScript, AnEndlessScriptIsBadInput) {
+    TempDir data;
+    GameRun r =
+        RunGame({"--headless", "--frames", "5", "--data-dir", data.str(), "--script", "/dev/zero"});
+    EXPECT_EQ(r.exitCode, 2) << r.output;
+    EXPECT_NE(r.output.find("stormsuit: the script /dev/zero is larger than"), std::string::npos)
+        << r.output;
     EXPECT_EQ(CountOccurrences(r.output, "stormsuit:"), 1u) << r.output;
 }
 

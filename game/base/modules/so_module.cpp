@@ -1,6 +1,8 @@
 #include "modules/so_module.h"
 
 #include <algorithm>
+#include <climits>
+#include <cstdint>
 
 #include <nlohmann/json.hpp>
 
@@ -94,6 +96,18 @@ std::string SO_Module::ToRecord() const {
     return nlohmann::json{{"_level", _level}}.dump();
 }
 
+bool SO_Module::ReadRecord(const std::string& text, long long& level) {
+    const nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
+    if (!j.is_object()) return false;
+    auto it = j.find("_level");
+    if (it == j.end() || !it->is_number_integer()) return false;
+    // Beyond the signed range: as far up as a level can be.
+    level = it->is_number_unsigned() && it->get<std::uint64_t>() > std::uint64_t(LLONG_MAX)
+                ? LLONG_MAX
+                : it->get<long long>();
+    return true;
+}
+
 void SO_Module::Save(DataManager& dataManager) const {
     const std::string record = ToRecord();
     dataManager.SetString(ComputeSaveName(), record);
@@ -104,16 +118,14 @@ void SO_Module::Load(DataManager& dataManager) {
     const std::string text = dataManager.GetString(ComputeSaveName(), "");
     if (text.empty()) return;
     Report(0, "[SO_Module] Loading " + KindName(moduleEnum) + " : " + text);
-    const nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
-    if (j.is_discarded() || !j.is_object() || !j.contains("_level") ||
-        !j.at("_level").is_number_integer()) {
+    long long stored = 0;
+    if (!ReadRecord(text, stored)) {
         // Unreadable: the kind starts over rather than keeping a guess.
         Report(2, "[SO_Module] stored record " + dataManager.GetKey(ComputeSaveName()) +
                       " does not hold a level, " + KindName(moduleEnum) + " reads level 1");
         _level = 1;
         return;
     }
-    const long long stored = j.at("_level").get<long long>();
     const int maxLevel = std::max(1, _maxLevel);
     _level = int(std::clamp<long long>(stored, 1, maxLevel));
     if (stored != _level)

@@ -61,6 +61,9 @@ class SO_Module : public eng::Asset {
     std::string ComputeSaveName() const;
     // The compact record: {"_level":N}.
     std::string ToRecord() const;
+    // The level a record holds, before it is kept within 1 and the maximum.
+    // False when the text is not an object with a whole-number "_level".
+    static bool ReadRecord(const std::string& text, long long& level);
 
     // The world whose save data and event this definition uses (set by the
     // registry that loads it).

@@ -4,9 +4,16 @@
 
 #include "services/analytics_file.h"
 #include "services/ks_manager.h"
+#include "services/report_outbox.h"
 
 void AnalyticsManager::Awake() {
     if (KSManager* ks = KSMANAGER().get()) ks->analyticsManager = eng::RefOf(this);
+    // What a killed run had saved but not yet written.
+    ReportOutbox::Deliver(world());
+}
+
+void AnalyticsManager::LateUpdate() {
+    ReportOutbox::EndOfFrame(world());
 }
 
 GameRecord* AnalyticsManager::OpenRecord() {
@@ -20,7 +27,8 @@ void AnalyticsManager::Close(GameRecord& r) {
     r.open = false;
     nlohmann::json line = {
         {"level", r.level}, {"score", r.score}, {"status", r.status}, {"playTimeMs", r.playTimeMs}};
-    if (!AppendAnalyticsLine(world(), line)) DebugLogWarning("[Analytics] record not written");
+    if (r.played > 0) line["played"] = r.played;
+    ReportOutbox::Queue(world(), line);
 }
 
 void AnalyticsManager::OnGameStarted(int level) {
@@ -32,9 +40,14 @@ void AnalyticsManager::OnGameStarted(int level) {
 }
 
 void AnalyticsManager::OnGameFinished(bool levelComplete, float score) {
+    OnGameFinished(levelComplete, score, 0);
+}
+
+void AnalyticsManager::OnGameFinished(bool levelComplete, float score, int played) {
     GameRecord* r = OpenRecord();
     if (!r) return;
     r->score = score;
+    r->played = played;
     r->status = levelComplete ? "WIN" : "LOSE";
     Close(*r);
 }

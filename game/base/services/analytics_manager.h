@@ -1,6 +1,7 @@
 // AnalyticsManager: the session's game records (level, score, "WIN"/"LOSE",
-// play time) and custom event counters. Each record is appended to the kit's
-// report file when it closes; the counters are written when the session ends.
+// play time) and custom event counters. Each record goes to the kit's report
+// file when it closes, once the store holds the counters of that finish
+// (report_outbox.h); the counters are written when the session ends.
 #pragma once
 
 #include <map>
@@ -17,6 +18,7 @@ struct GameRecord {
     long long playTimeMs = 0;  // unscaled time from start to close
     float startTime = 0;       // unscaled clock at the start
     bool open = true;
+    int played = 0;  // the finish's number (LEVEL_PLAYED after it); 0: none
 };
 
 class AnalyticsManager : public BaseManager {
@@ -27,12 +29,16 @@ class AnalyticsManager : public BaseManager {
     int executionOrder() const override { return ExecutionOrder::kKitManager; }
 
     void Awake() override;
+    void LateUpdate() override;
     void OnDestroy() override;
 
     // Opens a record; a record still open is closed first with its play time.
     void OnGameStarted(int level);
     // Fills and closes the open record; nothing when none is open.
     void OnGameFinished(bool levelComplete, float score);
+    // The same, the record carrying `played`, the finish's number: it tells a
+    // copy written before a kill from a later finish with the same values.
+    void OnGameFinished(bool levelComplete, float score, int played);
     // Keys 0 to 15 only; adds `amount` to "custom_event_" + key.
     void AddCustomEvent(int key, int amount);
     int GetCustomEvent(int key) const;

@@ -48,6 +48,10 @@ void KSManager::OnGameStarted(int level) {
 void KSManager::OnGameFinished(bool levelComplete, float score) {
     if (!HasGameStarted) return;
     HasGameStarted = false;
-    if (AnalyticsManager* a = analyticsManager.get()) a->OnGameFinished(levelComplete, score);
-    if (KSDataManager* data = dataManager.get()) data->IncrementLevelPlayed(levelComplete);
+    KSDataManager* data = dataManager.get();
+    // The record carries the number this finish gives LEVEL_PLAYED.
+    const int played = data ? SaturatingAdd(data->GetLevelPlayed(), 1) : 0;
+    if (AnalyticsManager* a = analyticsManager.get())
+        a->OnGameFinished(levelComplete, score, played);
+    if (data) data->IncrementLevelPlayed(levelComplete);
 }

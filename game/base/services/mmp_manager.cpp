@@ -2,7 +2,7 @@
 
 #include "services/analytics_file.h"
 #include "services/ks_manager.h"
-#include "store/store.h"
+#include "services/report_outbox.h"
 
 void MmpManager::Awake() {
     if (KSManager* ks = KSMANAGER().get()) ks->mmpManager = eng::RefOf(this);
@@ -23,18 +23,19 @@ void MmpManager::AddInitializedCallback(std::function<void()> action) {
         _onInitialized.push_back(std::move(action));
 }
 
+void MmpManager::LateUpdate() {
+    ReportOutbox::EndOfFrame(world());
+}
+
 void MmpManager::SendEvent(const std::string& name) {
     // Each event marks a counter reaching a milestone, once per install. The
-    // file is written at once while the store lags: a kill in between would
-    // bring the counter back to the milestone at the next run. So a copy
-    // already in the file is never written again, and the counter is saved
-    // right after the event.
+    // event waits for the store to hold the counter, so a kill loses both or
+    // neither; a store that lost a counter some other way (an older save)
+    // reaches the milestone again, and a copy in the file is not sent twice.
     if (AnalyticsEventRecorded(world(), name)) {
         DebugLog("[MMP] already sent : " + name);
-    } else {
-        DebugLog("[MMP] SendEvent : " + name);
-        if (!AppendAnalyticsLine(world(), {{"event", name}}))
-            DebugLogWarning("[MMP] event not written");
+        return;
     }
-    if (auto* store = world().Get<eng::KeyValueStore>()) store->Flush();
+    DebugLog("[MMP] SendEvent : " + name);
+    ReportOutbox::Queue(world(), {{"event", name}});
 }

@@ -1,5 +1,6 @@
-// MmpManager: attribution milestones. Events are appended to the kit's report
-// file as {"event": name}; callers that must wait for the attribution side to
+// MmpManager: attribution milestones. Events go to the kit's report file as
+// {"event": name}, once the store holds the counter that reached the
+// milestone (report_outbox.h); callers that must wait for the attribution side to
 // be ready queue a callback, run once it is (after the manager's first frame).
 #pragma once
 
@@ -17,6 +18,7 @@ class MmpManager : public BaseManager {
 
     void Awake() override;
     void Start() override;
+    void LateUpdate() override;
 
     bool IsInitialized() const { return _initialized; }
     // Runs `action` now when initialised, else as soon as it is.

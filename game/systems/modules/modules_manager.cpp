@@ -188,7 +188,15 @@ ModulesManager::ModuleManagerSave ModulesManager::GetSave() const {
 
 void ModulesManager::LoadSave(const ModuleManagerSave& saveData) {
     if (!saveData.modEquiped || saveData.modEquiped->empty()) return;
-    for (ModuleType m : *saveData.modEquiped) {
+    const std::vector<ModuleType>& list = *saveData.modEquiped;
+    // The game writes one entry per slot; an edited record may hold millions,
+    // and each would cost a line at launch and at every respawn.
+    if (list.size() > kMaxStoredEntries)
+        world().log().Error("[ModulesManager] Stored record holds " + std::to_string(list.size()) +
+                            " entries; only the first " + std::to_string(kMaxStoredEntries) +
+                            " are read");
+    for (size_t i = 0; i < list.size() && i < kMaxStoredEntries; ++i) {
+        const ModuleType m = list[i];
         if (!IsKnownModuleValue(int(m))) {
             world().log().Error("[ModulesManager] Stored module kind " + std::to_string(int(m)) +
                                 " is unknown; dropped");

@@ -51,8 +51,10 @@ class ModulesManager : public KSBehaviour {
     // the owner's death hid them); no events.
     void Reset();
     ModuleManagerSave GetSave() const;
-    // Equips every known non-NONE entry into the first empty slot, in saved order.
+    // Equips every known non-NONE entry into the first empty slot, in saved
+    // order; entries past kMaxStoredEntries are not read.
     void LoadSave(const ModuleManagerSave& saveData);
+    static constexpr size_t kMaxStoredEntries = 64;
 
     static void Reflect(eng::Fields<ModulesManager>& f) { f("_slots", &ModulesManager::_slots); }
 

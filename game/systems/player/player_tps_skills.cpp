@@ -29,7 +29,13 @@ void PlayerTPS::LoadSkillSave() {
     DataManager* dm = dataManager();
     auto saved = dm ? dm->GetSkillManagerSave() : std::nullopt;
     if (!saved) return;
-    for (size_t i = 0; i < saved->size(); ++i)
+    // The game writes one entry per slot; an edited record may hold millions,
+    // each costing a line at every launch.
+    if (saved->size() > SkillManager::kMaxStoredEntries)
+        world().log().Error("[PlayerSkillManager] Stored record holds " +
+                            std::to_string(saved->size()) + " entries; only the first " +
+                            std::to_string(SkillManager::kMaxStoredEntries) + " are read");
+    for (size_t i = 0; i < saved->size() && i < SkillManager::kMaxStoredEntries; ++i)
         if ((*saved)[i] != ESkill::NONE) EquipSkillOf((*saved)[i], int(i));
 }
 

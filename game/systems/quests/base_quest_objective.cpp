@@ -1,5 +1,9 @@
 #include "quests/base_quest_objective.h"
 
+#include <algorithm>
+#include <climits>
+#include <cstdint>
+
 #include "scene/world.h"
 
 void BaseQuestObjective::Activate() {
@@ -15,6 +19,14 @@ void BaseQuestObjective::Deactivate() {
 void BaseQuestObjective::LoadData(const nlohmann::json& stored) {
     if (auto it = stored.find("isComplete"); it != stored.end() && it->is_boolean())
         isComplete = it->get<bool>();
+}
+
+int BaseQuestObjective::StoredCounter(const nlohmann::json& stored, const char* key) {
+    auto it = stored.find(key);
+    if (it == stored.end() || !it->is_number_integer()) return 0;
+    if (it->is_number_unsigned())
+        return int(std::min<std::uint64_t>(it->get<std::uint64_t>(), INT_MAX));
+    return int(std::clamp<std::int64_t>(it->get<std::int64_t>(), 0, INT_MAX));
 }
 
 nlohmann::ordered_json BaseQuestObjective::SaveData() const {

@@ -54,6 +54,9 @@ class BaseQuestObjective : public eng::Reflected {
     virtual void Listen() {}
     virtual void StopListening() {}
     void Log(const std::string& line) const;
+    // A stored counter, read as 0 when absent or not a whole number and kept
+    // within 0 and the int limit (the file may have been edited).
+    static int StoredCounter(const nlohmann::json& stored, const char* key);
 
   private:
     eng::World* _world = nullptr;

@@ -1,6 +1,7 @@
 #include "quests/objective_kill_int_entity_id.h"
 
 #include "combat/so_entity_names.h"
+#include "core/utils/saturating.h"
 #include "quests/quest_feed.h"
 #include "quests/quest_objective_types.h"
 #include "scene/world.h"
@@ -25,7 +26,7 @@ void ObjectiveKillIntEntityID::StopListening() {
 
 void ObjectiveKillIntEntityID::OnKill(EEntityID id) {
     if (id == EEntityID::NONE || id != targetID) return;
-    totalKilled += 1;
+    totalKilled = SaturatingAdd(totalKilled, 1);
     onUpdate.Invoke(*this);
     VerifyIsComplete();
 }
@@ -36,8 +37,7 @@ void ObjectiveKillIntEntityID::VerifyIsComplete() {
 
 void ObjectiveKillIntEntityID::LoadData(const nlohmann::json& stored) {
     BaseQuestObjective::LoadData(stored);
-    auto it = stored.find(kCounter);
-    totalKilled = it != stored.end() && it->is_number_integer() ? it->get<int>() : 0;
+    totalKilled = StoredCounter(stored, kCounter);
 }
 
 nlohmann::ordered_json ObjectiveKillIntEntityID::SaveData() const {

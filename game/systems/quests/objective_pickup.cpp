@@ -1,5 +1,6 @@
 #include "quests/objective_pickup.h"
 
+#include "core/utils/saturating.h"
 #include "quests/quest_feed.h"
 #include "quests/quest_objective_types.h"
 #include "scene/world.h"
@@ -39,7 +40,7 @@ void ObjectivePickup::StopListening() {
 
 void ObjectivePickup::OnAnyPickup(PickableID id) {
     if (id != _pickableID) return;
-    _totalPickedUp += 1;
+    _totalPickedUp = SaturatingAdd(_totalPickedUp, 1);
     onUpdate.Invoke(*this);
     VerifyIsComplete();
 }
@@ -50,8 +51,7 @@ void ObjectivePickup::VerifyIsComplete() {
 
 void ObjectivePickup::LoadData(const nlohmann::json& stored) {
     BaseQuestObjective::LoadData(stored);
-    auto it = stored.find(kCounter);
-    _totalPickedUp = it != stored.end() && it->is_number_integer() ? it->get<int>() : 0;
+    _totalPickedUp = StoredCounter(stored, kCounter);
 }
 
 nlohmann::ordered_json ObjectivePickup::SaveData() const {

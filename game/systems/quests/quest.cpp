@@ -1,12 +1,10 @@
 #include "quests/quest.h"
 
-#include <fstream>
-#include <sstream>
-
 #include "core/data_manager.h"
 #include "core/file_key.h"
 #include "core/game_flow.h"
 #include "quests/quest_file.h"
+#include "quests/quest_inventory.h"
 #include "quests/reward_processor.h"
 #include "scene/world.h"
 #include "services/ks_manager.h"
@@ -131,11 +129,9 @@ void Quest::LoadSave() {
         ResetValuesToDefault();
         return;
     }
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    std::string error;
-    if (!LoadValuesFromJson(text.str(), &error)) {
+    std::string text, error;
+    if (!eng::ReadDataFile(file, QuestInventory::kMaxFileBytes, text, &error) ||
+        !LoadValuesFromJson(text, &error)) {
         std::filesystem::path aside = file;
         aside += ".corrupt";
         std::filesystem::rename(file, aside, ec);

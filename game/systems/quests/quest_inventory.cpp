@@ -1,8 +1,5 @@
 #include "quests/quest_inventory.h"
 
-#include <fstream>
-#include <sstream>
-
 #include <nlohmann/json.hpp>
 
 #include "core/data_manager.h"
@@ -99,11 +96,13 @@ void QuestInventory::Load() {
     const std::filesystem::path file = File();
     std::error_code ec;
     if (file.empty() || !std::filesystem::exists(file, ec)) return;
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    const nlohmann::json j = nlohmann::json::parse(text.str(), nullptr, false);
-    if (!j.is_array()) {
+    std::string text, error;
+    if (!eng::ReadDataFile(file, kMaxFileBytes, text, &error)) {
+        world().log().Error("[QuestInventory] " + error + ": read as no quests");
+        return;
+    }
+    std::vector<std::string> guids;
+    if (!ReadList(text, guids)) {
         world().log().Error("[QuestInventory] " + file.string() +
                             " is not a JSON array of guids: read as no quests");
         return;
@@ -113,9 +112,7 @@ void QuestInventory::Load() {
         return;
     }
     _loading = true;
-    for (auto& e : j) {
-        if (!e.is_string()) continue;
-        const std::string guid = e.get<std::string>();
+    for (const std::string& guid : guids) {
         auto it = registry->registry.find(guid);
         auto quest =
             it == registry->registry.end() ? nullptr : std::dynamic_pointer_cast<Quest>(it->second);
@@ -128,6 +125,15 @@ void QuestInventory::Load() {
     }
     _loading = false;
     DebugLog("[QuestInventory] Loading Done !");
+}
+
+bool QuestInventory::ReadList(const std::string& text, std::vector<std::string>& guids) {
+    const nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
+    if (!j.is_array()) return false;
+    guids.clear();
+    for (const auto& e : j)
+        if (e.is_string()) guids.push_back(e.get<std::string>());
+    return true;
 }
 
 void QuestInventory::Clear() {

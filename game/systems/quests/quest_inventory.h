@@ -4,6 +4,7 @@
 // its own file; Load restores both and activates what is not claimed.
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -18,6 +19,8 @@ class QuestInventory : public KSBehaviour {
     ENG_TYPE(QuestInventory, KSBehaviour)
   public:
     static constexpr const char* FILE_NAME = "QuestInventory";
+    // Far above any list or quest file the game writes; a bigger one is not read.
+    static constexpr std::size_t kMaxFileBytes = 1 << 20;
 
     // The world's inventory (the first to wake); nothing before it wakes.
     static QuestInventory* Instance(const eng::World& world);
@@ -37,6 +40,9 @@ class QuestInventory : public KSBehaviour {
     void Save();
     // Reads the list back; a missing file means no quests.
     void Load();
+    // The guids of a "QuestInventory" text, in order (entries that are not
+    // strings are skipped). False when the text is not a JSON array.
+    static bool ReadList(const std::string& text, std::vector<std::string>& guids);
 
     void Awake() override;
     void OnDestroy() override;

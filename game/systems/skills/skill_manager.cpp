@@ -233,7 +233,7 @@ std::vector<ESkill> SkillManager::GetSave() const {
 }
 
 void SkillManager::LoadSave(const std::vector<ESkill>& listSkill) {
-    for (size_t i = 0; i < listSkill.size(); ++i) {
+    for (size_t i = 0; i < listSkill.size() && i < kMaxStoredEntries; ++i) {
         if (listSkill[i] == ESkill::NONE) continue;
         if (SO_Skill* so = ManagerSkillData::GetSkillSO(world(), listSkill[i]))
             EquipSkill(so, int(i));

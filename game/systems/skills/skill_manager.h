@@ -89,8 +89,10 @@ class SkillManager : public KSBehaviour {
 
     // The record of the slots in order: each instance's SkillEnum, NONE when empty.
     std::vector<ESkill> GetSave() const;
-    // Equips the registry's definition of each non-NONE entry into its slot.
+    // Equips the registry's definition of each non-NONE entry into its slot;
+    // entries past kMaxStoredEntries are not read.
     void LoadSave(const std::vector<ESkill>& listSkill);
+    static constexpr size_t kMaxStoredEntries = 64;
 
     static void Reflect(eng::Fields<SkillManager>& f) {
         f("_arrSkills", &SkillManager::_arrSkills)("fallbackWindUp", &SkillManager::fallbackWindUp);

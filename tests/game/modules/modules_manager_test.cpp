@@ -131,6 +131,26 @@ TEST_F(ModulesTest, StoredRecordIsReplayedAtLaunch) {
     }
 }
 
+// An edited record of a million entries: a few dozen lines, not a million,
+// at launch (and at every respawn).
+TEST_F(ModulesTest, AnEditedRecordOfAMillionEntriesCostsAFewLines) {
+    const struct {
+        const char* entry;
+        std::vector<M> slots;
+    } cases[] = {{"7", {M::NONE, M::NONE, M::NONE}}, {"0", {M::Turret, M::NONE, M::NONE}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.entry);
+        FreshLaunch();
+        std::string stored = "{\"modEquiped\":[";
+        for (int i = 0; i < 1'000'000; ++i) stored += std::string(i ? "," : "") + c.entry;
+        store().SetString("PLAYER_MODULES1", stored + "]}");
+        Build();
+        EXPECT_EQ(Save(), c.slots);
+        EXPECT_LE(world().log().captured().size(), 200u);
+        EXPECT_EQ(Lines(eng::LogLevel::Error, "only the first 64 are read"), 1u);
+    }
+}
+
 TEST_F(ModulesTest, EquippedSlotsSurviveARestart) {
     Build();
     ASSERT_TRUE(Manager().Equip(M::Turret, 0));

@@ -3,7 +3,11 @@
 // guid checks and the erasing of all save data.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <climits>
 #include <fstream>
+#include <functional>
 
 #include "core/so_registry.h"
 #include "quest_world.h"
@@ -132,6 +136,79 @@ TEST_F(QuestFiles, AFileThatDoesNotParseIsLoggedKeptAsideAndReadAsMissing) {
         EXPECT_FALSE(q->isClaimed);
         EXPECT_TRUE(q->isActive);
         EXPECT_EQ(kill->totalKilled, 0);
+    }
+}
+
+// Counters in an edited file: read within 0 and the int limit, and a kill at
+// the limit keeps the counter there.
+TEST_F(QuestFiles, StoredCountersReadWithinZeroAndTheIntLimit) {
+    struct Case {
+        const char* counter;
+        int read;
+    };
+    const Case cases[] = {
+        {"7", 7},
+        {"-5", 0},
+        {"-9223372036854775808", 0},
+        {"2147483647", INT_MAX},
+        {"2147483648", INT_MAX},
+        {"18446744073709551615", INT_MAX},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.counter);
+        const std::string guid = "q-counter-" + std::to_string(n++);
+        auto kill = Kill(EEntityID::EnemyTank, 3);
+        auto pick = Pickup(PickableID::Crate, 2);
+        WriteFile("Quest_" + guid, std::string(R"({"objectives": [{"$type": ")") + kKillType +
+                                       R"(", "totalKilled": )" + c.counter + R"(}, {"$type": ")" +
+                                       kPickupType + R"(", "_totalPickedUp": )" + c.counter +
+                                       "}]}");
+        inventory->AddQuest(NewQuest(guid, {kill, pick}));
+        EXPECT_EQ(kill->totalKilled, c.read);
+        EXPECT_EQ(pick->_totalPickedUp, c.read);
+        feed().onKill.Invoke(EEntityID::EnemyTank);
+        EXPECT_EQ(kill->totalKilled, c.read == INT_MAX ? INT_MAX : c.read + 1);
+    }
+}
+
+// What someone else put in the data folder under a quest file's name is not
+// read: a pipe would block the start, a device would never end.
+TEST_F(QuestFiles, QuestFilesThatAreNoRegularFilesAreNotRead) {
+    struct Case {
+        const char* what;
+        std::function<void(const std::filesystem::path&)> make;
+    };
+    const Case cases[] = {
+        {"a folder", [](const std::filesystem::path& p) { std::filesystem::create_directory(p); }},
+        {"a pipe", [](const std::filesystem::path& p) { ASSERT_EQ(mkfifo(p.c_str(), 0600), 0); }},
+        {"a link to an endless device",
+         [](const std::filesystem::path& p) { std::filesystem::create_symlink("/dev/zero", p); }},
+        {"too large",
+         [](const std::filesystem::path& p) {
+             std::ofstream(p) << "[" << std::string(QuestInventory::kMaxFileBytes, ' ') << "]";
+         }},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::filesystem::path list = folder() / "QuestInventory";
+        std::filesystem::remove_all(list);
+        c.make(list);
+        world().log().clearCaptured();
+        const size_t held = inventory->quests().size();
+        inventory->Load();
+        EXPECT_EQ(inventory->quests().size(), held);
+        EXPECT_TRUE(world().log().contains("read as no quests"));
+
+        const std::string guid = "q-odd-" + std::to_string(n++);
+        c.make(folder() / ("Quest_" + guid));
+        auto kill = Kill(EEntityID::EnemyTank, 3);
+        auto q = NewQuest(guid, {kill});
+        inventory->AddQuest(q);
+        EXPECT_TRUE(q->isActive);
+        EXPECT_EQ(kill->totalKilled, 0);
+        EXPECT_TRUE(world().log().contains("the quest starts fresh"));
     }
 }
 

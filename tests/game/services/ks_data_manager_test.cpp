@@ -81,6 +81,7 @@ TEST_F(KSDataManagerTest, LevelEndsSendTheirMilestones) {
         data().IncrementLevelPlayed(c.win);
         EXPECT_EQ(data().GetLevelPlayed(), c.played + 1);
         EXPECT_EQ(data().GetLevelWon(), c.won + (c.win ? 1 : 0));
+        Frame();  // events reach the file at the end of the frame
         EXPECT_EQ(Events(), c.events);
     }
 }
@@ -117,6 +118,7 @@ TEST_F(KSDataManagerTest, ViewCountersSendTheirMilestones) {
         Launch({.store = [&](eng::KeyValueStore& s) { s.SetInt(c.storedKey, c.before); }});
         (data().*c.increment)();
         EXPECT_EQ(store().GetInt(c.storedKey), c.before + 1);
+        Frame();
         EXPECT_EQ(Events(), c.events);
     }
 }

@@ -132,13 +132,17 @@ TEST_F(KSManagerTest, GameRecordTakesUnscaledPlayTime) {
     const GameRecord& r = ks().analyticsManager->records().at(0);
     EXPECT_EQ(r.playTimeMs, 200);
     EXPECT_EQ(r.status, "LOSE");
+    EXPECT_TRUE(ReportLines().empty());  // not before the frame's end saves the counters
+    Frame();
     // The record, then the first-level milestone.
     auto lines = ReportLines();
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[1], (nlohmann::json{{"event", "1_level_played"}}));
-    EXPECT_EQ(
-        lines[0],
-        (nlohmann::json{{"level", 7}, {"score", 12.5}, {"status", "LOSE"}, {"playTimeMs", 200}}));
+    EXPECT_EQ(lines[0], (nlohmann::json{{"level", 7},
+                                        {"score", 12.5},
+                                        {"status", "LOSE"},
+                                        {"playTimeMs", 200},
+                                        {"played", 1}}));
 }
 
 TEST_F(KSManagerTest, CustomEventsAcceptKeysZeroToFifteen) {

@@ -67,6 +67,19 @@ TEST_F(SkillSaveTest, ReplayEquipsWhatFits) {
     EXPECT_EQ(world.log().count("prevent outOfBound"), 2u);
 }
 
+TEST_F(SkillSaveTest, AnEditedRecordOfAMillionEntriesCostsAFewLines) {
+    std::string stored = R"({"listSkill":[)";
+    for (int i = 0; i < 1'000'000; ++i) stored += i ? ",4" : "4";
+    kv().SetString("SKILLMANAGER1", stored + "]}");
+    auto saved = data->GetSkillManagerSave();
+    ASSERT_TRUE(saved);
+    player->skills->LoadSave(*saved);
+    EXPECT_EQ(player->skills->GetSave(),
+              (std::vector<ESkill>{ESkill::SimpleShot, ESkill::SimpleShot, ESkill::SimpleShot}));
+    // Past the three slots, up to the 64th entry.
+    EXPECT_EQ(world.log().count("prevent outOfBound"), 61u);
+}
+
 TEST_F(SkillSaveTest, NothingStoredKeepsTheSlots) {
     EXPECT_FALSE(data->GetSkillManagerSave().has_value());
     player->skills->EquipSkill(ManagerSkillData::GetSkillSO(world, ESkill::Laser), 0);
