@@ -355,11 +355,13 @@ void PhysicsImpl::SyncPoses(float dt) {
     auto unchangedSince = [](const Transform& t, std::uint64_t read) {
         return read != 0 && t.LastChange() <= read;
     };
+    // No transform changed since the last pass, which read every body.
+    const bool noneMoved = stamp != 0 && stamp == posesSeen;
+    posesSeen = stamp;
     for (auto& rec : bodies) {
         btRigidBody* b = rec->bt();
-        const Object& o = rec->rb->gameObject();
-        const Transform& t = o.transform();
-        const bool same = rec->poseKnown && unchangedSince(t, rec->poseStamp);
+        const bool same = rec->poseKnown && rec->poseStamp != 0 &&
+                          (noneMoved || unchangedSince(rec->rb->transform(), rec->poseStamp));
         const bool move = rec->movePos || rec->moveRot;
         if (same && !move && rec->body.dynamic && !rec->body.compound) {
             // Where it was, with no move asked: only the step's own work.
@@ -369,6 +371,8 @@ void PhysicsImpl::SyncPoses(float dt) {
             if (rec->body.inWorld) NoteAwake(rec->body);
             continue;
         }
+        const Object& o = rec->rb->gameObject();
+        const Transform& t = o.transform();
         const glm::vec3 p = same ? rec->lastPos : WorldPosition(t);
         const glm::quat q = same ? rec->lastRot : t.rotation();
         const bool moved = !rec->poseKnown || p != rec->lastPos || q != rec->lastRot;

@@ -113,6 +113,14 @@ void PhysicsImpl::GatherContacts() {
     // (Bullet makes and updates manifolds only for pairs with a body awake).
     const bool sleepersStand = !bulletChanged;
     bulletChanged = false;
+    const bool allAsleep = awakeNoted == 0;
+    awakeNoted = 0;
+    contacts.clear();
+    events.clear();
+    // Everything slept through the step and nobody's hearing changed: this
+    // walk would find just what the last, quiet one found.
+    if (sleepersStand && allAsleep && quietAt != 0 && quietAt == world.usableStamp()) return;
+    quietAt = 0;
     if (pairIndexStale) {
         pairIndex.Build(pairs);
         pairIndexStale = false;
@@ -194,8 +202,6 @@ void PhysicsImpl::GatherContacts() {
         return x.key != y.key ? x.key < y.key : x.touch < y.touch;
     });
 
-    contacts.clear();
-    events.clear();
     size_t known = 0;  // pairs of last step touching still
     for (PairState& p : pairs) {
         // Still touching: the walk passed over its manifold (or heard its stays).
@@ -213,7 +219,10 @@ void PhysicsImpl::GatherContacts() {
     nextPairs.clear();
     size_t i = 0, g = 0;
     const size_t nt = touchOrder.size();
-    if (!changes && nt == 0) return;  // every pair stands and nobody hears it
+    if (!changes && nt == 0) {  // every pair stands and nobody hears it
+        quietAt = world.usableStamp();
+        return;
+    }
     while (i < pairs.size() || g < nt) {
         if (g == nt || (i < pairs.size() && pairs[i].key < touchOrder[g].key)) {
             const PairState& old = pairs[i++];

@@ -348,8 +348,14 @@ class PhysicsImpl {
     bool bulletChanged = true;
     // Notes, for the next walk, the bodies Bullet will step awake.
     void NoteAwake(BodyRec& body) {
-        if (body.object->isActive()) body.awakeWalk = walkStamp + 1;
+        if (!body.object->isActive()) return;
+        body.awakeWalk = walkStamp + 1;
+        ++awakeNoted;
     }
+    std::uint32_t awakeNoted = 0;  // bodies noted awake for the next walk
+    // The last walk found no touch and no change, at this usable stamp (0: it did not).
+    std::uint64_t quietAt = 0;
+    std::uint64_t posesSeen = 0;  // the world's transform stamp at the last pose pass
     bool Dormant(const BodyRec& body) const { return body.awakeWalk != walkStamp; }
     // Two sleepers Bullet skipped, each its own single shape: their one
     // manifold is as the last walk found it.

@@ -141,15 +141,19 @@ struct TypeInfo {
     std::vector<std::shared_ptr<const FieldInfo>> fields;  // base fields first
     // The language's own test (a dynamic_cast); IsA on an object's type agrees with it.
     bool (*isInstance)(const Reflected&) = nullptr;
+    int depth = 0;  // bases up to Reflected
     const FieldInfo* Field(std::string_view n) const {
         for (auto& f : fields)
             if (f->name == n) return f.get();
         return nullptr;
     }
+    // Component lookups ask this of every component they pass: a type sits
+    // at one depth of the chain, so only that step up is compared.
     bool IsA(const TypeInfo& other) const {
-        for (auto* t = this; t; t = t->base)
-            if (t == &other) return true;
-        return false;
+        if (other.depth > depth) return false;
+        const TypeInfo* t = this;
+        for (int d = depth - other.depth; d > 0; --d) t = t->base;
+        return t == &other;
     }
 };
 
@@ -177,6 +181,7 @@ TypeInfo BuildType(const char* name) {
     t.name = name;
     t.base = &T::Super::StaticType();
     t.fields = t.base->fields;
+    t.depth = t.base->depth + 1;
     t.isInstance = [](const Reflected& r) { return dynamic_cast<const T*>(&r) != nullptr; };
     if constexpr (!std::is_abstract_v<T> && std::is_default_constructible_v<T>)
         t.create = [] { return std::static_pointer_cast<Reflected>(std::make_shared<T>()); };
