@@ -27,6 +27,14 @@ bool SameTransform(const btTransform& a, const btTransform& b) {
     return a.getOrigin() == b.getOrigin() && a.getRotation() == b.getRotation();
 }
 
+void ApplyDrag(const RigidbodyRec& rec, btRigidBody* b, float dt) {
+    const Rigidbody& c = *rec.rb;
+    if (c.drag() > 0)
+        b->setLinearVelocity(b->getLinearVelocity() * std::max(0.f, 1 - c.drag() * dt));
+    if (c.angularDrag() > 0)
+        b->setAngularVelocity(b->getAngularVelocity() * std::max(0.f, 1 - c.angularDrag() * dt));
+}
+
 // World position of an object. A root object's local position is its world
 // one: reading it spares rebuilding the world matrix each body writes back.
 glm::vec3 WorldPosition(const Transform& t) {
@@ -40,35 +48,51 @@ void PhysicsImpl::Step(float dt) {
     stepping = true;
 
     // Whatever waits for its Destroy leaves now (its exits fire here). Destroy
-    // marks every component of the subtree.
-    doomed.clear();
-    for (auto& rec : colliders)
-        if (!rec->ref || rec->collider->destroying()) doomed.push_back(rec->id);
-    for (auto id : doomed)
-        if (ColliderRec* rec = colliders.Find(id)) RemoveCollider(rec, static_cast<bool>(rec->ref));
-    doomed.clear();
-    for (auto& rec : bodies)
-        if (!rec->ref || rec->rb->destroying()) doomed.push_back(rec->id);
-    for (auto id : doomed)
-        if (RigidbodyRec* rec = bodies.Find(id)) RemoveRigidbody(rec);
+    // marks every component of the subtree; nothing marked since the last
+    // look, nothing to find.
+    if (world.structureStamp() != doomSeen) {
+        doomSeen = world.structureStamp();
+        doomed.clear();
+        for (auto& rec : colliders)
+            if (!rec->ref || rec->collider->destroying()) doomed.push_back(rec->id);
+        for (auto id : doomed)
+            if (ColliderRec* rec = colliders.Find(id))
+                RemoveCollider(rec, static_cast<bool>(rec->ref));
+        doomed.clear();
+        for (auto& rec : bodies)
+            if (!rec->ref || rec->rb->destroying()) doomed.push_back(rec->id);
+        for (auto id : doomed)
+            if (RigidbodyRec* rec = bodies.Find(id)) RemoveRigidbody(rec);
+    }
 
-    // Layer, parent and scale changes.
-    for (auto& rec : colliders) {
-        const Object& o = rec->collider->gameObject();
-        if (o.parent() != rec->parentSeen) PlacementChanged(rec.get());
-        int layer = o.layer() & 31;
-        if (layer != rec->layer) {
-            rec->layer = layer;
-            structureDirty = true;
-            if (rec->rb && !rec->own) {
-                rec->rb->rebuild = true;
-                MarkDirty(rec->rb);
-            } else if (rec->own && rec->own->inWorld) {
-                rec->own->layerBits = 1u << layer;
-                bt->refreshBroadphaseProxy(rec->own->object.get());
+    // Layer, parent and scale changes (the scale only of what moved since it
+    // was read); none while no layer, parent or transform changed.
+    const std::uint64_t stamp = world.transformStamp();
+    const bool sceneStill = world.structureStamp() == layersSeen && stamp == scalesSeen;
+    layersSeen = world.structureStamp();
+    scalesSeen = stamp;
+    if (!sceneStill) {
+        for (auto& rec : colliders) {
+            const Object& o = rec->collider->gameObject();
+            if (o.parent() != rec->parentSeen) PlacementChanged(rec.get());
+            int layer = o.layer() & 31;
+            if (layer != rec->layer) {
+                rec->layer = layer;
+                structureDirty = true;
+                if (rec->rb && !rec->own) {
+                    rec->rb->rebuild = true;
+                    MarkDirty(rec->rb);
+                } else if (rec->own && rec->own->inWorld) {
+                    rec->own->layerBits = 1u << layer;
+                    bt->refreshBroadphaseProxy(rec->own->object.get());
+                    bulletChanged = true;
+                }
+            }
+            if (rec->scaleStamp == 0 || o.transform().LastChange() > rec->scaleStamp) {
+                if (o.transform().lossyScale() != rec->builtScale) GeometryChanged(rec.get());
+                rec->scaleStamp = stamp;
             }
         }
-        if (o.transform().lossyScale() != rec->builtScale) GeometryChanged(rec.get());
     }
 
     Flush();
@@ -103,6 +127,7 @@ void PhysicsImpl::Place(ColliderRec* rec) {
     Collider& c = *rec->collider;
     RigidbodyRec* rb = FindRigidbody(c.gameObject());
     const bool trigger = c.isTrigger();
+    rec->stayStamp = 0;  // who hears its stays may change with its rigidbody
     rec->parentSeen = c.gameObject().parent();
     rec->placeDirty = false;
     // Unchanged placement: nothing to do.
@@ -169,6 +194,7 @@ void PhysicsImpl::AddOwnBody(ColliderRec* rec) {
     rec->lastPos = t.TransformPoint(rec->collider->center());
     rec->lastRot = t.rotation();
     rec->poseKnown = true;
+    rec->poseStamp = world.transformStamp();
     if (own.kind == BodyRec::Kind::Static)
         bt->addCollisionObject(own.object.get(), btBroadphaseProxy::StaticFilter,
                                btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::StaticFilter);
@@ -190,6 +216,7 @@ void SortIds(std::vector<std::uint64_t>& ids) {
 void PhysicsImpl::Flush() {
     if (!structureDirty) return;
     structureDirty = false;
+    bulletChanged = true;
     // The marked records only, in id order (the order a walk of all gives).
     std::vector<std::uint64_t> ids;
     ids.swap(dirtyColliders);
@@ -220,11 +247,13 @@ void PhysicsImpl::Flush() {
 }
 
 void PhysicsImpl::RefreshAllProxies() {
+    bulletChanged = true;
     auto& objs = bt->getCollisionObjectArray();
     for (int i = 0; i < objs.size(); ++i) bt->refreshBroadphaseProxy(objs[i]);
 }
 
 void PhysicsImpl::RefreshProxiesOn(std::uint32_t layers) {
+    bulletChanged = true;
     // Pairs of two bodies on other layers do not depend on those rows.
     auto& objs = bt->getCollisionObjectArray();
     for (int i = 0; i < objs.size(); ++i) {
@@ -321,28 +350,39 @@ void PhysicsImpl::RebuildRigidbody(RigidbodyRec* rec) {
 }
 
 void PhysicsImpl::SyncPoses(float dt) {
+    // A transform is read again only when it (or a parent) changed since it was last read.
+    const std::uint64_t stamp = world.transformStamp();
+    auto unchangedSince = [](const Transform& t, std::uint64_t read) {
+        return read != 0 && t.LastChange() <= read;
+    };
+    // No transform changed since the last pass, which read every body.
+    const bool noneMoved = stamp != 0 && stamp == posesSeen;
+    posesSeen = stamp;
     for (auto& rec : bodies) {
         btRigidBody* b = rec->bt();
+        const bool same = rec->poseKnown && rec->poseStamp != 0 &&
+                          (noneMoved || unchangedSince(rec->rb->transform(), rec->poseStamp));
+        const bool move = rec->movePos || rec->moveRot;
+        if (same && !move && rec->body.dynamic && !rec->body.compound) {
+            // Where it was, with no move asked: only the step's own work.
+            if (dt > 0 && b->isActive()) ApplyDrag(*rec, b, dt);
+            rec->preVelocity = ToGlm(b->getLinearVelocity());
+            rec->poseStamp = stamp;
+            if (rec->body.inWorld) NoteAwake(rec->body);
+            continue;
+        }
         const Object& o = rec->rb->gameObject();
         const Transform& t = o.transform();
-        const glm::vec3 p = WorldPosition(t);
-        const glm::quat q = t.rotation();
+        const glm::vec3 p = same ? rec->lastPos : WorldPosition(t);
+        const glm::quat q = same ? rec->lastRot : t.rotation();
         const bool moved = !rec->poseKnown || p != rec->lastPos || q != rec->lastRot;
-        const bool move = rec->movePos || rec->moveRot;
         auto target = [&] {
             return ToBt(rec->movePos ? rec->targetPos : p, rec->moveRot ? rec->targetRot : q);
         };
         if (rec->body.dynamic) {
             if (move || moved) Teleport(b, target());
             if (move) rec->movePos = rec->moveRot = false;
-            if (dt > 0 && b->isActive()) {
-                const Rigidbody& c = *rec->rb;
-                if (c.drag() > 0)
-                    b->setLinearVelocity(b->getLinearVelocity() * std::max(0.f, 1 - c.drag() * dt));
-                if (c.angularDrag() > 0)
-                    b->setAngularVelocity(b->getAngularVelocity() *
-                                          std::max(0.f, 1 - c.angularDrag() * dt));
-            }
+            if (dt > 0 && b->isActive()) ApplyDrag(*rec, b, dt);
             rec->preVelocity = ToGlm(b->getLinearVelocity());
         } else {
             // Kinematic: a move lets Bullet derive the velocity; a changed transform teleports.
@@ -362,12 +402,15 @@ void PhysicsImpl::SyncPoses(float dt) {
         rec->lastPos = p;
         rec->lastRot = q;
         rec->poseKnown = true;
+        rec->poseStamp = stamp;
         // Parts on child objects follow those objects.
         if (btCompoundShape* compound = rec->body.compound.get()) {
             bool changed = false;
             for (int i = 0; i < static_cast<int>(rec->body.parts.size()); ++i) {
                 ColliderRec* part = rec->body.parts[i];
                 if (&part->collider->gameObject() == &o) continue;
+                if (unchangedSince(part->collider->transform(), part->poseStamp)) continue;
+                part->poseStamp = stamp;
                 btTransform rel = RelativePose(o, *part->collider);
                 if (SameTransform(rel, part->local)) continue;
                 part->local = rel;
@@ -379,15 +422,23 @@ void PhysicsImpl::SyncPoses(float dt) {
                 if (rec->body.inWorld) bt->updateSingleAabb(b);
             }
         }
+        if (rec->body.inWorld) NoteAwake(rec->body);
     }
     // Static and trigger colliders follow their objects.
     for (auto& rec : colliders) {
         if (!rec->own || !rec->own->inWorld) continue;
         const Transform& t = rec->collider->transform();
-        const glm::vec3 p = t.TransformPoint(rec->collider->center());
-        const glm::quat q = t.rotation();
         btCollisionObject* obj = rec->own->object.get();
-        if (rec->poseKnown && p == rec->lastPos && q == rec->lastRot) {
+        bool still = rec->poseKnown && unchangedSince(t, rec->poseStamp);
+        glm::vec3 p = rec->lastPos;
+        glm::quat q = rec->lastRot;
+        if (!still) {
+            p = t.TransformPoint(rec->collider->center());
+            q = t.rotation();
+            still = rec->poseKnown && p == rec->lastPos && q == rec->lastRot;
+            rec->poseStamp = stamp;
+        }
+        if (still) {
             if (obj->getActivationState() != ISLAND_SLEEPING)
                 obj->forceActivationState(ISLAND_SLEEPING);
             continue;
@@ -400,6 +451,7 @@ void PhysicsImpl::SyncPoses(float dt) {
         obj->setWorldTransform(ToBt(p, q));
         obj->setInterpolationWorldTransform(obj->getWorldTransform());
         bt->updateSingleAabb(obj);
+        NoteAwake(*rec->own);
     }
 }
 
@@ -421,6 +473,7 @@ void PhysicsImpl::WriteBack() {
         }
         rec->lastPos = WorldPosition(t);
         rec->lastRot = t.rotation();
+        rec->poseStamp = world.transformStamp();
     }
 }
 

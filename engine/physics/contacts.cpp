@@ -70,25 +70,24 @@ PairState* PhysicsImpl::FindPair(const PairKey& key, std::uint32_t slot) {
     return FindPair(key);
 }
 
-bool PhysicsImpl::HearsStays(ColliderRec& rec, bool trigger) {
-    if (rec.stayStamp != walkStamp) {
-        rec.stayStamp = walkStamp;
-        rec.stayBits = 0;
-        Object* own = &rec.collider->gameObject();
-        Object* body = rec.rb && rec.rb->ref ? &rec.rb->rb->gameObject() : nullptr;
-        constexpr std::uint8_t kStays = Component::kTriggerStay | Component::kCollisionStay;
-        for (Object* o : {own, body == own ? nullptr : body}) {
-            if (!o || !o->activeInHierarchy()) continue;
-            for (auto& c : o->components()) {
-                // The bit first: it is clear on nearly every component after its first stay.
-                const std::uint8_t h = c ? c->hooks() & kStays : 0;
-                if (!h || !Usable(*c)) continue;
-                if (h & Component::kTriggerStay) rec.stayBits |= 1;
-                if (h & Component::kCollisionStay) rec.stayBits |= 2;
-            }
+void PhysicsImpl::FindStays(ColliderRec& rec) {
+    // Found again only when a component may have become usable since: one
+    // that stops listening only costs a stay nobody hears until then.
+    rec.stayStamp = world.usableStamp();
+    rec.stayBits = 0;
+    Object* own = &rec.collider->gameObject();
+    Object* body = rec.rb && rec.rb->ref ? &rec.rb->rb->gameObject() : nullptr;
+    constexpr std::uint8_t kStays = Component::kTriggerStay | Component::kCollisionStay;
+    for (Object* o : {own, body == own ? nullptr : body}) {
+        if (!o || !o->activeInHierarchy()) continue;
+        for (auto& c : o->components()) {
+            // The bit first: it is clear on nearly every component after its first stay.
+            const std::uint8_t h = c ? c->hooks() & kStays : 0;
+            if (!h || !Usable(*c)) continue;
+            if (h & Component::kTriggerStay) rec.stayBits |= 1;
+            if (h & Component::kCollisionStay) rec.stayBits |= 2;
         }
     }
-    return rec.stayBits & (trigger ? 1 : 2);
 }
 
 bool PhysicsImpl::TouchNeeded(const PairKey& key, ColliderRec* a, ColliderRec* b, bool trigger) {
@@ -109,6 +108,19 @@ void PhysicsImpl::GatherContacts() {
     // and the stays someone hears keep their points and make events.
     ++walkStamp;
     walkFoundNew = false;
+    // With nothing added, removed or refiltered since the last walk, a
+    // manifold of two bodies Bullet left asleep holds what it held then
+    // (Bullet makes and updates manifolds only for pairs with a body awake).
+    const bool sleepersStand = !bulletChanged;
+    bulletChanged = false;
+    const bool allAsleep = awakeNoted == 0;
+    awakeNoted = 0;
+    contacts.clear();
+    events.clear();
+    // Everything slept through the step and nobody's hearing changed: this
+    // walk would find just what the last, quiet one found.
+    if (sleepersStand && allAsleep && quietAt != 0 && quietAt == world.usableStamp()) return;
+    quietAt = 0;
     if (pairIndexStale) {
         pairIndex.Build(pairs);
         pairIndexStale = false;
@@ -130,6 +142,9 @@ void PhysicsImpl::GatherContacts() {
             ColliderRec* c0 = b0->solo;
             ColliderRec* c1 = b1->solo;
             if (!c0 || !c1 || c0 == c1) continue;
+            if (sleepersStand && Dormant(*b0) && Dormant(*b1) && !HearsStays(*c0, trigger) &&
+                !HearsStays(*c1, trigger))
+                continue;  // as it was: marked seen below
             const bool swap = b0->soloId > b1->soloId;
             const PairKey key =
                 swap ? PairKey{b1->soloId, b0->soloId} : PairKey{b0->soloId, b1->soloId};
@@ -187,10 +202,14 @@ void PhysicsImpl::GatherContacts() {
         return x.key != y.key ? x.key < y.key : x.touch < y.touch;
     });
 
-    contacts.clear();
-    events.clear();
     size_t known = 0;  // pairs of last step touching still
-    for (const PairState& p : pairs) known += p.seen == walkStamp;
+    for (PairState& p : pairs) {
+        // Still touching: the walk passed over its manifold (or heard its stays).
+        if (p.seen != walkStamp && sleepersStand && OneManifold(*p.a->body, *p.b->body) &&
+            Dormant(*p.a->body) && Dormant(*p.b->body))
+            p.seen = walkStamp;
+        known += p.seen == walkStamp;
+    }
     // Nothing began or ended: the pairs stand as they are, and the heard
     // stays (all of known pairs of the same kind) go out in pair order.
     const bool changes = walkFoundNew || known != pairs.size();
@@ -200,6 +219,10 @@ void PhysicsImpl::GatherContacts() {
     nextPairs.clear();
     size_t i = 0, g = 0;
     const size_t nt = touchOrder.size();
+    if (!changes && nt == 0) {  // every pair stands and nobody hears it
+        quietAt = world.usableStamp();
+        return;
+    }
     while (i < pairs.size() || g < nt) {
         if (g == nt || (i < pairs.size() && pairs[i].key < touchOrder[g].key)) {
             const PairState& old = pairs[i++];
@@ -286,6 +309,18 @@ void PhysicsImpl::Deliver(const PairEvent& ev) {
         return !ended;
     };
 
+    // A component that turns out not to listen for stays clears its bit: its
+    // sides' cached stay bits are found again.
+    bool stayBitCleared = false;
+    auto stay = [&](Component& c, auto&& call) {
+        const std::uint8_t before = c.hooks();
+        call();
+        stayBitCleared |= c.hooks() != before;
+    };
+    auto forget = [&] {
+        if (stayBitCleared) ev.a->stayStamp = ev.b->stayStamp = 0;
+    };
+
     if (ev.trigger) {
         auto send = [&](Side& self, Side& other) {
             Collider& oc = *other.collider;
@@ -295,7 +330,7 @@ void PhysicsImpl::Deliver(const PairEvent& ev) {
                         c.OnTriggerEnter(oc);
                         break;
                     case Phase::Stay:
-                        c.OnTriggerStay(oc);
+                        stay(c, [&] { c.OnTriggerStay(oc); });
                         break;
                     case Phase::Exit:
                         c.OnTriggerExit(oc);
@@ -307,6 +342,7 @@ void PhysicsImpl::Deliver(const PairEvent& ev) {
         };
         send(a, b);
         send(b, a);
+        forget();
         return;
     }
 
@@ -334,7 +370,7 @@ void PhysicsImpl::Deliver(const PairEvent& ev) {
                     c.OnCollisionEnter(col);
                     break;
                 case Phase::Stay:
-                    c.OnCollisionStay(col);
+                    stay(c, [&] { c.OnCollisionStay(col); });
                     break;
                 case Phase::Exit:
                     c.OnCollisionExit(col);
@@ -346,6 +382,7 @@ void PhysicsImpl::Deliver(const PairEvent& ev) {
     };
     send(a, b, 1.f);
     send(b, a, -1.f);
+    forget();
 }
 
 }  // namespace eng::detail

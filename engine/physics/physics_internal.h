@@ -60,6 +60,9 @@ struct BodyRec {
     std::uint32_t layerBits = 0;
     bool dynamic = false;
     bool inWorld = false;
+    // The contact walk that Bullet may have met it awake for (else it slept
+    // through the step, and so did its contacts with other sleepers).
+    std::uint64_t awakeWalk = 0;
     // Without a compound every contact is on parts[0]: kept here with its id,
     // so that the contact walk reads one record per body.
     ColliderRec* solo = nullptr;
@@ -97,8 +100,11 @@ struct ColliderRec {
     glm::vec3 lastPos{0};
     glm::quat lastRot{1, 0, 0, 0};
     bool poseKnown = false;
+    // The world's transform stamp when lastPos/lastRot and builtScale were read.
+    std::uint64_t poseStamp = 0, scaleStamp = 0;
     // Whether a component on its side still listens for stays (bit 0
-    // triggers, bit 1 collisions), as found at contact walk `stayStamp`.
+    // triggers, bit 1 collisions), as found at the world's usable stamp
+    // `stayStamp` (0: to be found again).
     std::uint64_t stayStamp = 0;
     std::uint8_t stayBits = 0;
 };
@@ -118,6 +124,7 @@ struct RigidbodyRec {
     glm::vec3 lastPos{0};
     glm::quat lastRot{1, 0, 0, 0};
     bool poseKnown = false;
+    std::uint64_t poseStamp = 0;  // the world's transform stamp when lastPos/lastRot were read
     bool movePos = false, moveRot = false;
     glm::vec3 targetPos{0};
     glm::quat targetRot{1, 0, 0, 0};
@@ -311,6 +318,9 @@ class PhysicsImpl {
         structureDirty = true;
     }
     bool stepping = false;
+    // The world's stamps at the step's last look for destroys, and for layer,
+    // parent and scale changes (0: never looked).
+    std::uint64_t doomSeen = 0, layersSeen = 0, scalesSeen = 0;
 
     std::vector<PairState> pairs;  // touching now, sorted by key
     std::vector<PairEvent> events;
@@ -332,13 +342,37 @@ class PhysicsImpl {
     std::vector<TouchOrder> touchOrder;
     std::vector<ContactRec> rawContacts;
     std::uint64_t walkStamp = 0;  // contact walks so far
-    PairIndex pairIndex;          // of `pairs`, when not stale
+    // Bodies or pairs were added, removed or refiltered in Bullet since the
+    // last walk: the next walk looks at every contact (otherwise contacts
+    // between two bodies Bullet left asleep are known to stand as they were).
+    bool bulletChanged = true;
+    // Notes, for the next walk, the bodies Bullet will step awake.
+    void NoteAwake(BodyRec& body) {
+        if (!body.object->isActive()) return;
+        body.awakeWalk = walkStamp + 1;
+        ++awakeNoted;
+    }
+    std::uint32_t awakeNoted = 0;  // bodies noted awake for the next walk
+    // The last walk found no touch and no change, at this usable stamp (0: it did not).
+    std::uint64_t quietAt = 0;
+    std::uint64_t posesSeen = 0;  // the world's transform stamp at the last pose pass
+    bool Dormant(const BodyRec& body) const { return body.awakeWalk != walkStamp; }
+    // Two sleepers Bullet skipped, each its own single shape: their one
+    // manifold is as the last walk found it.
+    static bool OneManifold(const BodyRec& a, const BodyRec& b) {
+        return !a.compound && !b.compound;
+    }
+    PairIndex pairIndex;  // of `pairs`, when not stale
     bool pairIndexStale = true;
     bool walkFoundNew = false;  // this walk met a pair that is not in `pairs` as it is
     void AddContact(const btManifoldPoint& pt, bool swap, float distance);
     // Whether this walk's touch of `key` needs its points (and marks a known pair seen).
     bool TouchNeeded(const PairKey& key, ColliderRec* a, ColliderRec* b, bool trigger);
-    bool HearsStays(ColliderRec& rec, bool trigger);
+    bool HearsStays(ColliderRec& rec, bool trigger) {
+        if (rec.stayStamp != world.usableStamp()) FindStays(rec);
+        return rec.stayBits & (trigger ? 1 : 2);
+    }
+    void FindStays(ColliderRec& rec);
     std::vector<PairState> nextPairs;
     std::vector<std::uint64_t> doomed;  // ids leaving at the start of a step
     PairState* FindPair(const PairKey& key);

@@ -143,6 +143,7 @@ void PhysicsImpl::RemoveCollider(ColliderRec* rec, bool fireExits) {
         rec->collider->physics_ = nullptr;
     }
     RigidbodyRec* rb = rec->rb;
+    bulletChanged = true;
     Detach(rec);
     if (rb && rb->rebuild) RebuildRigidbody(rb);
 
@@ -222,6 +223,7 @@ void PhysicsImpl::RemoveRigidbody(RigidbodyRec* rec) {
     }
     if (rec->body.inWorld) bt->removeRigidBody(body);
     rec->body.inWorld = false;
+    bulletChanged = true;
     // Its colliders become static (or follow another body) at the next flush.
     for (auto& col : colliders) {
         if (col->rb != rec) continue;

@@ -139,15 +139,21 @@ struct TypeInfo {
     const TypeInfo* base = nullptr;
     std::function<std::shared_ptr<Reflected>()> create;    // null for abstract types
     std::vector<std::shared_ptr<const FieldInfo>> fields;  // base fields first
+    // The language's own test (a dynamic_cast); IsA on an object's type agrees with it.
+    bool (*isInstance)(const Reflected&) = nullptr;
+    int depth = 0;  // bases up to Reflected
     const FieldInfo* Field(std::string_view n) const {
         for (auto& f : fields)
             if (f->name == n) return f.get();
         return nullptr;
     }
+    // Component lookups ask this of every component they pass: a type sits
+    // at one depth of the chain, so only that step up is compared.
     bool IsA(const TypeInfo& other) const {
-        for (auto* t = this; t; t = t->base)
-            if (t == &other) return true;
-        return false;
+        if (other.depth > depth) return false;
+        const TypeInfo* t = this;
+        for (int d = depth - other.depth; d > 0; --d) t = t->base;
+        return t == &other;
     }
 };
 
@@ -170,10 +176,13 @@ concept HasOwnReflect = requires(Fields<T>& f) {
 
 template <class T>
 TypeInfo BuildType(const char* name) {
+    static_assert(std::is_base_of_v<typename T::Super, T>, "ENG_TYPE names a base it lacks");
     TypeInfo t;
     t.name = name;
     t.base = &T::Super::StaticType();
     t.fields = t.base->fields;
+    t.depth = t.base->depth + 1;
+    t.isInstance = [](const Reflected& r) { return dynamic_cast<const T*>(&r) != nullptr; };
     if constexpr (!std::is_abstract_v<T> && std::is_default_constructible_v<T>)
         t.create = [] { return std::static_pointer_cast<Reflected>(std::make_shared<T>()); };
     if constexpr (HasOwnReflect<T>) {
@@ -189,6 +198,7 @@ TypeInfo BuildType(const char* name) {
 #define ENG_TYPE(Type, Base)                                                    \
   public:                                                                       \
     using Super [[maybe_unused]] = Base;                                        \
+    using EngType [[maybe_unused]] = Type;                                      \
     static const ::eng::TypeInfo& StaticType() {                                \
         static const ::eng::TypeInfo t = ::eng::detail::BuildType<Type>(#Type); \
         return t;                                                               \
@@ -212,6 +222,10 @@ class TypeRegistry {
     const TypeInfo* Find(std::string_view name) const {
         auto it = types_.find(std::string(name));
         return it == types_.end() ? nullptr : it->second;
+    }
+    template <class Fn>
+    void ForEach(Fn&& fn) const {
+        for (auto& [name, type] : types_) fn(*type);
     }
 
   private:

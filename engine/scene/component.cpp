@@ -24,6 +24,7 @@ bool Component::isActiveAndEnabled() const {
 void Component::setEnabled(bool on) {
     if (enabled_ == on) return;
     enabled_ = on;
+    if (object_) ++object_->world().usableStamp_;
     if (!object_ || !object_->inScene() || !object_->activeInHierarchy() || !awoken_) return;
     if (on)
         object_->world().EnableHook(this);

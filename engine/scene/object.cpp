@@ -12,12 +12,19 @@ Object::Object(World& world, std::string name)
 Object::~Object() = default;
 
 void Object::Attach(std::shared_ptr<Component> c) {
+    ++world_->usableStamp_;
     c->object_ = this;
     c->order_ = c->executionOrder();
     c->seq_ = world_->nextSeq_++;
     Component* raw = c.get();
     components_.push_back(std::move(c));
     if (inScene_) world_->Register(raw);
+}
+
+void Object::setLayer(int l) {
+    if (l == layer_) return;
+    layer_ = l;
+    ++world_->structureStamp_;
 }
 
 void Object::UpdateActiveInHierarchy(bool parentActive) {
@@ -27,6 +34,7 @@ void Object::UpdateActiveInHierarchy(bool parentActive) {
 
 void Object::SetActive(bool active) {
     if (activeSelf_ == active) return;
+    ++world_->usableStamp_;
     bool before = activeInHierarchy_;
     activeSelf_ = active;
     UpdateActiveInHierarchy(parent_ ? parent_->activeInHierarchy_ : true);
@@ -46,6 +54,8 @@ bool Object::IsChildOf(const Object& ancestor) const {
 void Object::SetParent(Object* newParent, bool worldPositionStays) {
     if (newParent == parent_) return;
     if (newParent && newParent->IsChildOf(*this)) return;  // would make a cycle
+    ++world_->usableStamp_;
+    ++world_->structureStamp_;
     glm::vec3 wp{0}, ws{1};
     glm::quat wr{1, 0, 0, 0};
     if (worldPositionStays) {

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "scene/component.h"
@@ -14,6 +15,23 @@
 namespace eng {
 
 class World;
+
+namespace detail {
+// A type that declares its own reflected type is told apart by the type chain:
+// far cheaper than a dynamic_cast, which compares type names on every miss.
+template <class T>
+concept OwnTypeChain = std::is_base_of_v<Component, T> && requires {
+    typename T::EngType;
+} && std::is_same_v<typename T::EngType, std::remove_cv_t<T>>;
+
+template <class T>
+T* ComponentAs(Component* c) {
+    if constexpr (OwnTypeChain<T>)
+        return c && c->type().IsA(T::StaticType()) ? static_cast<T*>(c) : nullptr;
+    else
+        return dynamic_cast<T*>(c);
+}
+}  // namespace detail
 
 class Object : public Shared {
   public:
@@ -32,7 +50,7 @@ class Object : public Shared {
     void setTag(std::string t) { tag_ = std::move(t); }
     bool CompareTag(std::string_view t) const { return tag_ == t; }
     int layer() const { return layer_; }
-    void setLayer(int l) { layer_ = l; }
+    void setLayer(int l);
 
     bool activeSelf() const { return activeSelf_; }
     bool activeInHierarchy() const { return activeInHierarchy_; }
@@ -72,14 +90,14 @@ class Object : public Shared {
     template <class T>
     T* GetComponent() const {
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+            if (auto* t = detail::ComponentAs<T>(c.get())) return t;
         return nullptr;
     }
     template <class T>
     std::vector<T*> GetComponents() const {
         std::vector<T*> out;
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+            if (auto* t = detail::ComponentAs<T>(c.get())) out.push_back(t);
         return out;
     }
     // Depth first, this object included; inactive objects only when asked.
@@ -113,7 +131,7 @@ class Object : public Shared {
     void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
         if (!includeInactive && !activeInHierarchy_) return;
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+            if (auto* t = detail::ComponentAs<T>(c.get())) out.push_back(t);
         for (auto& ch : children_) ch->CollectInChildren<T>(out, includeInactive);
     }
     void Attach(std::shared_ptr<Component> c);

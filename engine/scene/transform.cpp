@@ -6,6 +6,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "scene/object.h"
+#include "scene/world.h"
 
 namespace eng {
 
@@ -49,7 +50,15 @@ Transform* Transform::parent() const {
     return p ? &p->transform() : nullptr;
 }
 
+std::uint64_t Transform::LastChange() const {
+    std::uint64_t latest = changed_;
+    for (const Object* p = owner_.parent(); p; p = p->parent())
+        latest = std::max(latest, p->transform().changed_);
+    return latest;
+}
+
 void Transform::MarkDirty() {
+    changed_ = ++owner_.world().transformStamp_;
     // A dirty transform has only dirty descendants (a clean child needs a
     // clean parent), so the walk stops at the first one dirty in every cache.
     if (dirty_ && rotDirty_ && scaleDirty_) return;

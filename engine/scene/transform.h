@@ -3,6 +3,8 @@
 // Euler angles in degrees, applied Z, then X, then Y, and reported in 0..360.
 #pragma once
 
+#include <cstdint>
+
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
@@ -63,6 +65,12 @@ class Transform {
     // The cached world matrix of this object and its descendants is stale.
     void MarkDirty();
 
+    // The world's transform stamp of this transform's last change (its own
+    // local pose or its parent); the latest of those up the parent chain.
+    // The world pose has not changed since stamp S while LastChange() <= S.
+    std::uint64_t changeStamp() const { return changed_; }
+    std::uint64_t LastChange() const;
+
   private:
     Object& owner_;
     glm::vec3 lpos_{0};
@@ -76,6 +84,7 @@ class Transform {
     mutable bool dirty_ = true;
     mutable bool rotDirty_ = true;
     mutable bool scaleDirty_ = true;
+    std::uint64_t changed_ = 0;
 };
 
 // Euler degrees (Z, then X, then Y) to a rotation and back (angles in 0..360).

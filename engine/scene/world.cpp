@@ -312,6 +312,7 @@ void World::RunStarts() {
 
 void World::Destroy(Object* o) {
     if (!o || o->destroying_) return;
+    ++structureStamp_;
     std::vector<Object*> stack{o};
     while (!stack.empty()) {
         Object* x = stack.back();
@@ -325,6 +326,7 @@ void World::Destroy(Object* o) {
 
 void World::Destroy(Component* c) {
     if (!c || c->destroying_) return;
+    ++structureStamp_;
     c->destroying_ = true;
     destroyComponentQueue_.push_back(RefOf(c));
 }
@@ -343,6 +345,7 @@ void World::DestroyImmediate(Object* o) {
 void World::DestroyComponentNow(Component* c) {
     Object* o = c->object_;
     auto keep = RefOf(c);
+    ++structureStamp_;
     c->destroying_ = true;
     DisableHook(c, true);
     if (c->awoken_) c->OnDestroy();
@@ -357,6 +360,7 @@ void World::DestroyComponentNow(Component* c) {
 
 void World::DestroyNow(Object* o) {
     auto keep = std::static_pointer_cast<Object>(o->shared_from_this());
+    ++structureStamp_;
     // Collect the subtree; disable everything, then destroy everything.
     std::vector<Object*> all;
     std::vector<Object*> stack{o};

@@ -168,9 +168,20 @@ class World {
     // Number of components whose Update runs (for benchmarks and tests).
     size_t updateCount() const { return updaters_.size(); }
 
+    // The latest stamp a transform change took (see Transform::LastChange).
+    std::uint64_t transformStamp() const { return transformStamp_; }
+    // Moves on whenever a component may have become usable: one added or
+    // enabled, an object activated or moved in the tree. What is worked out
+    // from the usable components of some objects holds while it stands still.
+    std::uint64_t usableStamp() const { return usableStamp_; }
+    // Moves on whenever an object changes layer or parent, or something is
+    // marked for destruction.
+    std::uint64_t structureStamp() const { return structureStamp_; }
+
   private:
     friend class Object;
     friend class Component;
+    friend class Transform;
     void Register(Component* c);  // called when a component joins the scene
     void WakeBatch(std::vector<Component*>& batch);
     void Wake(Component* c);
@@ -233,6 +244,9 @@ class World {
     int wakeDepth_ = 0;
     std::vector<Component*> wakeBatch_;
     float accumulator_ = 0;
+    std::uint64_t transformStamp_ = 0;
+    std::uint64_t usableStamp_ = 1;
+    std::uint64_t structureStamp_ = 1;
 };
 
 template <class T>

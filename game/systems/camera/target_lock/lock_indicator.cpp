@@ -95,6 +95,7 @@ void LockIndicator::FitToTargetBounds(ITargetLockable& t, glm::vec2 anchorLocal)
     eng::Camera* camera = ViewCamera(world());
     eng::RectTransform* parent = _parentRect.get();
     if (!o || !camera || !parent) return;
+    const eng::CameraView view = camera->view();  // once for all the corners
     glm::vec2 half(0);
     bool any = false;
     for (eng::Collider* c : o->GetComponentsInChildren<eng::Collider>()) {
@@ -104,7 +105,7 @@ void LockIndicator::FitToTargetBounds(ITargetLockable& t, glm::vec2 anchorLocal)
         for (int i = 0; i < 8; ++i) {
             const glm::vec3 corner(i & 1 ? b.max().x : b.min().x, i & 2 ? b.max().y : b.min().y,
                                    i & 4 ? b.max().z : b.min().z);
-            const glm::vec3 s = camera->WorldToScreenPoint(corner);
+            const glm::vec3 s = view.WorldToScreenPoint(corner);
             glm::vec2 local;
             if (s.z <= 0 || !parent->ScreenToLocal(glm::vec2(s), local)) continue;
             half = glm::max(half, glm::abs(local - anchorLocal));

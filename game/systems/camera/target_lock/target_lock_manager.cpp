@@ -101,6 +101,9 @@ ITargetLockable* TargetLockManager::FindBestLockTarget() {
 
 ITargetLockable* TargetLockManager::FindBestLockTarget(const TargetList& list) {
     eng::Camera* camera = ViewCamera();
+    // The view once for the whole list, not once per target.
+    const std::optional<eng::CameraView> view =
+        camera ? std::optional<eng::CameraView>(camera->view()) : std::nullopt;
     ITargetLockable* best = nullptr;
     float bestScore = std::numeric_limits<float>::infinity();
     for (const LockableRef& ref : list) {
@@ -112,9 +115,9 @@ ITargetLockable* TargetLockManager::FindBestLockTarget(const TargetList& list) {
             world().log().Error(o ? "AimAnchor is null in " + o->name() : "AimAnchor is null");
             continue;
         }
-        if (!camera) continue;
+        if (!view) continue;
         const std::optional<float> score =
-            ViewportScore(camera->WorldToViewportPoint(anchor->position()));
+            ViewportScore(view->WorldToViewportPoint(anchor->position()));
         // The sight line (a ray cast) only for those that would win.
         if (!score || *score >= bestScore || !HasLineOfSightToEntity(t)) continue;
         bestScore = *score;
