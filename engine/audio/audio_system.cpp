@@ -34,6 +34,7 @@ AudioSystem::AudioSystem(World& world, AudioOptions options, const std::string& 
         if (!output_) output_ = std::make_unique<NullOutput>(mixer_);
     }
     RegisterAudioTypes(world.types());
+    mixer_.setRenderClips(!output_->silent() || options.renderSilentClips);
 }
 
 AudioSystem::~AudioSystem() {

@@ -22,8 +22,10 @@ eng::Button* AdCloseWhenDone(const eng::World& world) {
 }
 
 eng::Button* ChestWatcher::WatchButton(eng::World& world) {
-    auto* ui = world.FindObjectOfType<UIChestRewarded>();
-    if (!ui || !ui->IsShown() || ui->requestPending()) return nullptr;
+    if (!window_) window_ = eng::RefOf(world.FindObjectOfType<UIChestRewarded>(true));
+    UIChestRewarded* ui = window_.get();
+    if (!ui || !ui->gameObject().activeInHierarchy() || !ui->IsShown() || ui->requestPending())
+        return nullptr;
     ArmorChestRewards* chest = ui->currentChest();
     if (!chest || chest->CanOpen()) return nullptr;
     eng::Button* watch = ui->_bWatchRewarded.get();

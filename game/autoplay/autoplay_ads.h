@@ -4,6 +4,10 @@
 // until the chest is complete.
 #pragma once
 
+#include "scene/ref.h"
+
+class UIChestRewarded;
+
 namespace eng {
 class Button;
 class World;
@@ -25,6 +29,9 @@ class ChestWatcher {
     void Tapped() { ++tries_; }
 
   private:
+    // The scene's one chest window, found once: looking it up walks the
+    // whole scene, every frame.
+    eng::Ref<UIChestRewarded> window_;
     const void* chest_ = nullptr;
     int count_ = -1;
     int tries_ = 0;

@@ -23,7 +23,8 @@ eng::Button* Shown(eng::Button* b) {
 eng::Button* AutoplayQuests::NextTap(eng::World& world, bool claimTime) const {
     if (UIQuestGiver* panel = UIQuestGiver::Instance(world); panel && panel->IsOpen())
         return Shown(panel->_bAccept.get());
-    UIWindowQuest* window = UIWindowQuest::Find(world);
+    if (!window_) window_ = eng::RefOf(UIWindowQuest::Find(world));
+    UIWindowQuest* window = window_.get();
     if (window && window->IsOpen()) {
         for (UIQuest* card : window->Cards())
             if (card->claimOverlayShown())

@@ -13,6 +13,7 @@
 
 class PlayerTPS;
 class QuestGiver;
+class UIWindowQuest;
 namespace eng {
 class Button;
 class World;
@@ -41,6 +42,8 @@ class AutoplayQuests {
   private:
     bool Visited(const QuestGiver& giver) const;
     std::vector<eng::Ref<QuestGiver>> visited_;
+    // The scene's one quest window, found once (a lookup walks the scene).
+    mutable eng::Ref<UIWindowQuest> window_;
     eng::Ref<QuestGiver> walkingTo_;
     float walkSince_ = 0;
 };

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <string>
+
 #include "audio/audio_listener.h"
 #include "audio/audio_system.h"
 #include "resources/resources.h"
@@ -212,6 +215,28 @@ TEST(AudioSystemLifetime, WorldTeardownWithPlayingSources) {
     s->Play();
     world->Frame(kFrame);
     world.reset();  // components go before the service: no dangling voice owner
+}
+
+// Nobody hears a silent run: its clips are never rendered, whichever way the
+// service was installed; a run written to a file renders them.
+TEST(AudioSystemLifetime, OnlyARunSomeoneHearsRendersItsClips) {
+    const struct {
+        const char* how;
+        std::string audioOut;
+        bool renders;
+    } cases[] = {
+        {"headless", "", false},
+        {"to a file",
+         (std::filesystem::temp_directory_path() / "stormsuit_render_test.wav").string(), true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.how);
+        World world(Options());
+        world.log().setEcho(false);
+        AudioSystem& audio = AudioSystem::Install(world, {.headless = true}, c.audioOut);
+        EXPECT_EQ(audio.mixer().rendersClips(), c.renders);
+    }
+    std::filesystem::remove(cases[1].audioOut);
 }
 
 TEST(AudioSystemLifetime, InstallAgainKeepsTheOneService) {
