@@ -201,8 +201,10 @@ TEST(Workshops, TheVitalitySuitRaisesTheLifeMaximumWhileWorn) {
                 EXPECT_EQ(slot["selected"], s.vitalitySelected);
             }
     }
-    // The suits not won stay locked.
-    for (const auto& slot : r.Dump("arm_open")["workshops"]["armorSlots"])
+    // The suits not won stay locked (the dump is held: a loop over a part of a
+    // temporary would read freed memory).
+    const json open = r.Dump("arm_open");
+    for (const auto& slot : open["workshops"]["armorSlots"])
         if (slot["name"] == "Attack" || slot["name"] == "Fly") {
             EXPECT_EQ(slot["unlocked"], false);
         }
