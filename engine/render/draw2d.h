@@ -19,7 +19,7 @@ struct Vertex2D {
 
 // A texture the 2D layer owns: RGBA8 or single-channel (font atlas) pixels.
 struct Texture2D {
-    std::uint32_t id = 0;  // stable, unique per World; 0 means "plain white"
+    std::uint32_t id = 0;  // stable, unique in the process; 0 means "plain white"
     int width = 0, height = 0;
     int channels = 4;  // 1 (alpha/coverage) or 4 (RGBA)
     std::vector<std::uint8_t> pixels;

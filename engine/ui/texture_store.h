@@ -12,13 +12,13 @@ namespace eng {
 
 class TextureStore {
   public:
-    // A cleared texture with a new id; it lives as long as the store.
+    // A cleared texture with an id no other store in this process has given:
+    // the renderer outlives worlds and keys its uploads by id and version.
     Texture2D& Create(int width, int height, int channels);
     size_t size() const { return textures_.size(); }
 
   private:
     std::vector<std::unique_ptr<Texture2D>> textures_;
-    std::uint32_t nextId_ = 1;
 };
 
 }  // namespace eng

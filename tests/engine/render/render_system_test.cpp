@@ -22,6 +22,7 @@
 #include "render/trail_renderer.h"
 #include "scene/object.h"
 #include "scene/world.h"
+#include "ui/texture_store.h"
 
 namespace eng {
 namespace {
@@ -374,6 +375,30 @@ TEST_F(RenderSystemTest, OverlayTexturesCoverageScissorAndReupload) {
     Render();
     EXPECT_GT(At(glm::ivec2(25, 50)).r, 250);
     EXPECT_LT(At(glm::ivec2(100, 50)).r, 250);
+}
+
+// The renderer outlives the worlds whose interfaces it draws: a texture made by
+// the next world's store must never be taken for one the last world uploaded.
+TEST_F(RenderSystemTest, ATextureOfTheNextWorldIsNotTakenForOneOfTheLast) {
+    auto& overlay = world.Add(std::make_shared<DrawList2D>());
+    auto draw = [&](Texture2D& t) {
+        overlay.Clear();
+        overlay.AddQuad({0, 0}, {200, 100}, {0, 0}, {1, 1}, {1, 1, 0, 1}, &t);
+        Render();
+    };
+    auto first = std::make_unique<TextureStore>();
+    Texture2D& left = first->Create(2, 1, 1);
+    left.pixels = {255, 0};
+    draw(left);
+    EXPECT_GT(At(glm::ivec2(10, 50)).r, 250);
+
+    first.reset();  // the world and its interface are gone
+    TextureStore second;
+    Texture2D& right = second.Create(2, 1, 1);
+    right.pixels = {0, 255};
+    draw(right);
+    EXPECT_GT(At(glm::ivec2(190, 50)).r, 250);
+    EXPECT_GT(At(glm::ivec2(10, 50)).b, At(glm::ivec2(10, 50)).r);  // sky, not the old glyph
 }
 
 TEST_F(RenderSystemTest, DepthTextureWhenAskedFor) {
