@@ -166,6 +166,8 @@ TEST(QuestRun, TalkingToTheScout) {
         SCOPED_TRACE(s.dump);
         const J d = dump(s.dump);
         EXPECT_EQ(d["camera"]["virtualCamera"], s.camera);
+        // The tutorial's line steps aside for the bubbles and comes back after.
+        EXPECT_EQ(d["hud"]["tutorialText"].is_string(), s.bubble == nullptr);
         if (!s.bubble) {
             EXPECT_EQ(d["conversation"], nullptr);
             continue;

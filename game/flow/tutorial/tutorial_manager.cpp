@@ -4,6 +4,7 @@
 #include <type_traits>
 
 #include "armor/armor_suit_handler.h"
+#include "camera/cam.h"
 #include "camera/camera_swipe_area.h"
 #include "camera/controls/joystick_manager_tps.h"
 #include "core/data_manager.h"
@@ -103,8 +104,11 @@ void TutorialManager::ShowLine(bool shown) {
 }
 
 void TutorialManager::ApplyLine() {
+    // A covering screen or a talk's bubble takes the line's place.
     const ModalScreens* screens = world().Get<ModalScreens>();
-    const bool on = _lineWanted && !(screens && screens->shown());
+    const CamTPS* camera = cam();
+    const bool covered = (screens && screens->shown()) || (camera && camera->InCutscene());
+    const bool on = _lineWanted && !covered;
     if (_lineApplied && on == _lineOnScreen) return;
     _lineApplied = true;
     _lineOnScreen = on;

@@ -74,6 +74,11 @@ void CamTPS::SetCutsceneCamera(const eng::Transform* cameraTarget) {
     v->gameObject().SetActive(true);
 }
 
+bool CamTPS::InCutscene() const {
+    const eng::VirtualCamera* v = cutsceneVCam.get();
+    return v && v->gameObject().activeInHierarchy();
+}
+
 void CamTPS::CMShake(float ampli, float freq) {
     if (eng::NoiseStage* n = noiseShake.get()) {
         n->amplitudeGain = ampli;

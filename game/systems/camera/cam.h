@@ -57,6 +57,8 @@ class CamTPS : public Cam {
     void SetLockedCameraTransform(const eng::Transform* target);
     // With a target: the cutscene camera on, placed at its pose. Without: off.
     void SetCutsceneCamera(const eng::Transform* cameraTarget);
+    // A character is framed (the cutscene camera is on).
+    bool InCutscene() const;
 
     // The orbit camera's noise gains (flight sets 1.5 and 0.1, and 0 and 0 after).
     void CMShake(float ampli, float freq);

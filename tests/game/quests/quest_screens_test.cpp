@@ -224,5 +224,22 @@ TEST_F(QuestPanels, TheWindowCardsClaimableQuestsAndClaimingRemovesTheCard) {
     EXPECT_EQ(window->Cards().size(), 2u);
 }
 
+TEST_F(QuestPanels, AnEmptyWindowSaysHowToGetAQuestUntilOneIsCarded) {
+    ASSERT_TRUE(window);
+    eng::Object* hint = window->_emptyHint.get();
+    ASSERT_TRUE(hint);
+    window->Open(true);
+    level.Frames(2);
+    EXPECT_TRUE(hint->activeSelf());
+    auto q = NewQuest("q-first", {Kill(EEntityID::EnemyTank, 1)}, 10);
+    inventory->AddQuest(q);
+    level.Frames(1);
+    EXPECT_FALSE(hint->activeSelf());
+    feed().onKill.Invoke(EEntityID::EnemyTank);
+    window->Cards()[0]->_btnClaim->onClick.Invoke();
+    level.Frames(2);
+    EXPECT_TRUE(hint->activeSelf());
+}
+
 }  // namespace
 }  // namespace quest_test

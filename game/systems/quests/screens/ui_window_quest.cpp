@@ -69,9 +69,12 @@ std::vector<UIQuest*> UIWindowQuest::Cards() const {
 void UIWindowQuest::LateUpdate() {
     // The cards stack from the top; a claimed one leaves no gap.
     float y = 0;
-    for (UIQuest* c : Cards()) {
+    const std::vector<UIQuest*> cards = Cards();
+    for (UIQuest* c : cards) {
         if (auto* rect = c->gameObject().GetComponent<eng::RectTransform>())
             rect->anchoredPosition.y = y;
         y -= cardSpacing;
     }
+    if (eng::Object* hint = _emptyHint.get())
+        if (hint->activeSelf() != cards.empty()) hint->SetActive(cards.empty());
 }

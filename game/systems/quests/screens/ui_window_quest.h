@@ -22,6 +22,8 @@ class UIWindowQuest : public KSBehaviour {
     std::shared_ptr<eng::Object> _questTemplate;
     eng::Ref<eng::Object> _folderQuests;
     eng::Ref<eng::Button> _bClose;
+    // Shown while the window holds no card, so an empty window says why.
+    eng::Ref<eng::Object> _emptyHint;
 
     // The scene's window, shown or not.
     static UIWindowQuest* Find(eng::World& world);
@@ -42,6 +44,7 @@ class UIWindowQuest : public KSBehaviour {
         f("cardSpacing", &UIWindowQuest::cardSpacing)("_questTemplate",
                                                       &UIWindowQuest::_questTemplate)(
             "_folderQuests", &UIWindowQuest::_folderQuests)("_bClose", &UIWindowQuest::_bClose);
+        f("_emptyHint", &UIWindowQuest::_emptyHint);
     }
 
   private:
