@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "ads/scripted_ads_provider.h"
+#include "core/script_button_press.h"
 #include "interaction/chests/ui_chest_rewarded.h"
 #include "platform/connectivity.h"
 #include "platform/url_opener.h"
@@ -124,14 +125,7 @@ bool PressKitButton(eng::World& world, const std::string& name, const std::strin
     static const char* kNames[] = {"watch",   "chestclose", "adclose", "sound",   "music",
                                    "haptics", "language",   "privacy", "version", "settingsclose"};
     if (std::find(std::begin(kNames), std::end(kNames), name) == std::end(kNames)) return false;
-    eng::Button* b = KitButton(world, name);
-    if (!b || !b->gameObject().activeInHierarchy()) {
-        world.log().Info("[Script] the " + name + " button is not on screen: not pressed");
-        return true;
-    }
-    // Down and up as a finger gives them; the release over the button clicks.
-    if (action == "down") b->onPointerDown.Invoke();
-    if (action == "up") b->onPointerUp.Invoke();
-    if (action != "down" && b->IsInteractable()) b->onClick.Invoke();
+    PressScriptButton(world, KitButton(world, name), name, ScriptButtonAction(action),
+                      {"[Script]", "not on screen"});
     return true;
 }

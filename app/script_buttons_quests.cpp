@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "core/script_button_press.h"
 #include "interaction/people/conversation.h"
 #include "interaction/quests/ui_quest_giver.h"
 #include "quests/screens/ui_btn_quests.h"
@@ -50,15 +51,6 @@ bool PressQuestButton(eng::World& world, std::string_view name,
     bool known = false;
     for (std::string_view n : kQuestButtonNames) known |= n == name;
     if (!known) return false;
-    eng::Button* b = QuestButtonNamed(world, name);
-    if (!b || !b->gameObject().activeInHierarchy()) {
-        world.log().Info("[Quests] the " + std::string(name) + " button is " +
-                         (b ? "hidden" : "not on screen") + ": not pressed");
-        return true;
-    }
-    using A = ScriptControls::ButtonAction;
-    if (action == A::Down) b->onPointerDown.Invoke();
-    if (action == A::Up) b->onPointerUp.Invoke();
-    if (action != A::Down && b->IsInteractable()) b->onClick.Invoke();
+    PressScriptButton(world, QuestButtonNamed(world, name), name, action, {"[Quests]"});
     return true;
 }

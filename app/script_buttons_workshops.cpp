@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "camera/controls/button_event_handler.h"
+#include "core/script_button_press.h"
 #include "economy/ui_shop.h"
 #include "economy/ui_shop_item.h"
 #include "scene/object.h"
@@ -13,6 +14,9 @@
 #include "workshops/ui_equip_skill.h"
 
 namespace {
+// These screens say "not on screen" for a hidden button too.
+constexpr ScriptPressLog kLog{"[Script]", "not on screen"};
+
 bool Starts(const std::string& s, const char* prefix, std::string& rest) {
     const std::string p(prefix);
     if (s.rfind(p, 0) != 0 || s.size() == p.size()) return false;
@@ -29,23 +33,14 @@ bool Index(const std::string& s, int& out) {
 // slot buttons), held and let go as a finger does.
 bool Hold(eng::World& world, ButtonEventHandler* h, const std::string& name,
           const std::string& action) {
-    if (!h || !h->gameObject().activeInHierarchy()) {
-        world.log().Info("[Script] the " + name + " button is not on screen: not pressed");
-        return true;
-    }
+    if (!ScriptButtonOnScreen(world, h, name, kLog)) return true;
     if (action != "up") h->Press(PressSource::Script);
     if (action != "down") h->Release(PressSource::Script);
     return true;
 }
 
 bool Click(eng::World& world, eng::Button* b, const std::string& name, const std::string& action) {
-    if (!b || !b->gameObject().activeInHierarchy()) {
-        world.log().Info("[Script] the " + name + " button is not on screen: not pressed");
-        return true;
-    }
-    if (action == "down") b->onPointerDown.Invoke();
-    if (action == "up") b->onPointerUp.Invoke();
-    if (action != "down" && b->IsInteractable()) b->onClick.Invoke();
+    PressScriptButton(world, b, name, ScriptButtonAction(action), kLog);
     return true;
 }
 

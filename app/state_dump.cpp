@@ -187,6 +187,7 @@ nlohmann::json BuildStateDump(eng::World& world) {
     }
     d["targets"] = targets;
     d["hud"] = HudStateDump(world);
+    d["tutorialHint"] = TutorialHintStateDump(world);
     AddModulesToStateDump(world, d);
     AddRaceAndEscortDump(world, d);
     d["bosses"] = BuildBossDump(world);

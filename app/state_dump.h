@@ -27,5 +27,8 @@ nlohmann::json FeelStateDump(eng::World& world);
 // "buttonScales": the scale each active HUD button is drawn at, 1 at rest,
 // 0 once its hide has shrunk it away (state_dump_buttons.cpp).
 nlohmann::json ButtonScalesStateDump(eng::World& world);
+// "tutorialHint": the tutorial's hint on screen and the HUD button under its
+// finger (state_dump_tutorial.cpp).
+nlohmann::json TutorialHintStateDump(eng::World& world);
 // The scale an interface object is drawn at: its own times its parents' up to its canvas.
 float ScaleInCanvas(const eng::Object& o);

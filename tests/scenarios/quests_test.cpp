@@ -1,6 +1,6 @@
 // Quests and talks in whole-game runs: a kill quest accepted, done and
 // claimed pays once and stays claimed across a restart and a kill right
-// after the claim; a talk with the scout by the landing.
+// after the claim; a talk with the scout behind the landing.
 #include <gtest/gtest.h>
 
 #include <signal.h>
@@ -168,6 +168,8 @@ TEST(QuestRun, TalkingToTheScout) {
         EXPECT_EQ(d["camera"]["virtualCamera"], s.camera);
         // The tutorial's line steps aside for the bubbles and comes back after.
         EXPECT_EQ(d["hud"]["tutorialText"].is_string(), s.bubble == nullptr);
+        // The scout stands out of the soldiers' reach: a talk costs no life.
+        EXPECT_EQ(d["player"]["life"], zone["player"]["life"]);
         if (!s.bubble) {
             EXPECT_EQ(d["conversation"], nullptr);
             continue;

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <string>
 
+#include "core/script_button_press.h"
 #include "events/ui_race_challenger_proposal.h"
 #include "flow/game.h"
 #include "flow/menus/menus.h"
@@ -55,14 +56,6 @@ bool PressMenuButton(eng::World& world, std::string_view name,
                      ScriptControls::ButtonAction action) {
     eng::Button* b = MenuButtonNamed(world, name);
     if (!b) return false;
-    if (!b->gameObject().activeInHierarchy()) {
-        world.log().Info("[Menus] the " + std::string(name) + " button is hidden: not pressed");
-        return true;
-    }
-    using A = ScriptControls::ButtonAction;
-    // Down and up as a finger gives them; the release over the button clicks.
-    if (action == A::Down) b->onPointerDown.Invoke();
-    if (action == A::Up) b->onPointerUp.Invoke();
-    if (action != A::Down && b->IsInteractable()) b->onClick.Invoke();
+    PressScriptButton(world, b, name, action, {"[Menus]"});
     return true;
 }

@@ -1,16 +1,17 @@
 #include "flow/tutorial/tutorial_manager.h"
 
 #include <algorithm>
-#include <type_traits>
 
 #include "armor/armor_suit_handler.h"
 #include "camera/cam.h"
 #include "camera/camera_swipe_area.h"
+#include "camera/controls/button_manager_tps.h"
 #include "camera/controls/joystick_manager_tps.h"
 #include "core/data_manager.h"
 #include "core/modal_screens.h"
 #include "player/player_tps.h"
 #include "player/state_controller_default.h"
+#include "player/state_player_manager.h"
 #include "player/state_player_states.h"
 #include "scene/object.h"
 #include "skills/ui/ui_btn_skill_input.h"
@@ -73,6 +74,11 @@ ArmorSuitHandler* TutorialManager::Armor() const {
     return p ? p->armorSuitHandler() : nullptr;
 }
 
+StatePlayerManager* TutorialManager::PlayerStates() const {
+    PlayerTPS* p = player();
+    return p ? p->playerStateManager() : nullptr;
+}
+
 void TutorialManager::StartBobbing() {
     eng::Text* label = tTutorial.get();
     auto* rt = label ? label->gameObject().GetComponent<eng::RectTransform>() : nullptr;
@@ -118,6 +124,7 @@ void TutorialManager::ApplyLine() {
 
 void TutorialManager::LateUpdate() {
     ApplyLine();
+    ApplyFingers();
 }
 
 void TutorialManager::StartStep() {
@@ -130,14 +137,27 @@ void TutorialManager::StartStep() {
     const Step& step = Steps()[size_t(_currentStep - 1)];
     if (label) label->text = std::string(step.text);
     ShowHint(step.hint);
-    // Already wearing the armor: the call step has nothing to ask.
-    if (_currentStep == 3) {
-        if (ArmorSuitHandler* a = Armor(); a && a->IsWearingArmor()) {
-            StepComplete();
-            return;
-        }
+    if (AlreadyDone(_currentStep)) {
+        StepComplete();
+        return;
     }
     ListenTo(_currentStep);
+}
+
+// A step whose move the player made while waiting for it has nothing to ask:
+// the armor already worn, already flying when told to take off (its finger
+// would tap a jump that now flies or is hidden), already in turbo.
+bool TutorialManager::AlreadyDone(int step) const {
+    if (step == 3) {
+        ArmorSuitHandler* a = Armor();
+        return a && a->IsWearingArmor();
+    }
+    const StatePlayerManager* states = PlayerStates();
+    if (!states || (step != 4 && step != 5)) return false;
+    const EPlayerState s = states->CurrentStateEnum;
+    if (step == 5) return s == EPlayerState::FlyTurbo;
+    return s == EPlayerState::StationnaryFly || s == EPlayerState::Fly ||
+           s == EPlayerState::FlyTurbo;
 }
 
 void TutorialManager::ListenTo(int step) {
@@ -160,6 +180,15 @@ void TutorialManager::ListenTo(int step) {
             break;
         case 5:
             StatePlayer_Fly::OnFly().AddListener(done, this);
+            // Already flying, the press the line asks for is the turbo itself.
+            if (StatePlayerManager* states = PlayerStates()) {
+                states->OnChangeState.AddListener(
+                    [this](EPlayerState s) {
+                        if (s == EPlayerState::FlyTurbo) StepComplete();
+                    },
+                    this);
+                _statesListened = eng::RefOf(states);
+            }
             break;
         case 6:
             CameraSwipeArea::OnCameraDrag.AddListener(done, this);
@@ -181,6 +210,8 @@ void TutorialManager::StopListening() {
     UIBtnSkillInput::OnAttack().RemoveListener(this);
     if (ArmorSuitHandler* a = _armorListened.get()) a->OnEquip_Armor.RemoveListener(this);
     _armorListened.reset();
+    if (StatePlayerManager* s = _statesListened.get()) s->OnChangeState.RemoveListener(this);
+    _statesListened.reset();
 }
 
 void TutorialManager::StepComplete() {
@@ -197,22 +228,47 @@ void TutorialManager::StepComplete() {
 }
 
 void TutorialManager::ShowHint(Hint hint) {
-    auto show = [](auto& ref, bool on) {
-        if (auto* c = ref.get()) {
-            if constexpr (std::is_same_v<std::decay_t<decltype(*c)>, eng::Object>)
-                c->SetActive(on);
-            else
-                c->gameObject().SetActive(on);
+    _hint = hint;
+    if (eng::Object* o = joystickGO.get()) o->SetActive(hint == Hint::Joystick);
+    if (eng::Object* o = joystickGOCam.get()) o->SetActive(hint == Hint::Camera);
+    ApplyFingers();
+}
+
+TutoFingerClick* TutorialManager::FingerOf(Hint hint) const {
+    switch (hint) {
+        case Hint::FingerJump:
+            return fingerPressJump.get();
+        case Hint::FingerJumpx2:
+            return fingerPressJumpx2.get();
+        case Hint::FingerAttack:
+            return fingerPressAttack.get();
+        default:
+            return nullptr;
+    }
+}
+
+eng::Button* TutorialManager::TappedButton(Hint hint) const {
+    ButtonManagerTPS* hud = ButtonManagerTPS::Instance(world());
+    if (!hud || !FingerOf(hint)) return nullptr;
+    return hud->ButtonOf(hint == Hint::FingerAttack ? HudButton::Attack : HudButton::Jump);
+}
+
+// The step's finger shows while its button does; with no button to ask, as told.
+void TutorialManager::ApplyFingers() {
+    for (Hint h : {Hint::FingerJump, Hint::FingerJumpx2, Hint::FingerAttack}) {
+        TutoFingerClick* f = FingerOf(h);
+        if (!f) continue;
+        bool on = _hint == h;
+        if (on) {
+            eng::Button* b = TappedButton(h);
+            on = !b || b->gameObject().activeInHierarchy();
         }
-    };
-    show(joystickGO, hint == Hint::Joystick);
-    show(joystickGOCam, hint == Hint::Camera);
-    show(fingerPressJump, hint == Hint::FingerJump);
-    show(fingerPressJumpx2, hint == Hint::FingerJumpx2);
-    show(fingerPressAttack, hint == Hint::FingerAttack);
+        if (f->gameObject().activeSelf() != on) f->gameObject().SetActive(on);
+    }
 }
 
 void TutorialManager::EndStep() {
+    _hint.reset();
     ShowLine(false);
     for (eng::Object* o : {joystickGO.get(), joystickGOCam.get()})
         if (o) o->SetActive(false);

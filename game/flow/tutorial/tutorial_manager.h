@@ -4,10 +4,13 @@
 // player does what it asks. The reached step is stored, so the tutorial
 // resumes where it stopped and never runs again once finished. It only
 // shows and listens: play goes on as if it were not there. Its line steps
-// aside while a screen covers the game (a quest's panel, a workshop).
+// aside while a screen covers the game (a quest's panel, a workshop), and a
+// finger only shows while the button it taps does (not the jump button's
+// place while turbo or a nearby interact hides it).
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string_view>
 
 #include "core/ks_behaviour.h"
@@ -17,6 +20,10 @@
 #include "ui/tuto_finger_click.h"
 
 class ArmorSuitHandler;
+class StatePlayerManager;
+namespace eng {
+class Button;
+}
 
 class TutorialManager : public KSBehaviour {
     ENG_TYPE(TutorialManager, KSBehaviour)
@@ -47,6 +54,8 @@ class TutorialManager : public KSBehaviour {
 
     // The step shown; 0 when none.
     int currentStep() const { return _currentStep; }
+    // The finger of a finger hint (null for the others).
+    TutoFingerClick* FingerOf(Hint hint) const;
 
     // The stored step, kept within 1..TOTAL_STEP_COUNT (default 1).
     int GetLastStep() const;
@@ -73,6 +82,10 @@ class TutorialManager : public KSBehaviour {
 
   private:
     void ShowHint(Hint hint);
+    void ApplyFingers();
+    // The HUD button a finger hint taps; null without a HUD.
+    eng::Button* TappedButton(Hint hint) const;
+    bool AlreadyDone(int step) const;
     void ShowLine(bool shown);
     void ApplyLine();
     void ListenTo(int step);
@@ -80,6 +93,7 @@ class TutorialManager : public KSBehaviour {
     void StartBobbing();
     void StopBobbing();
     ArmorSuitHandler* Armor() const;
+    StatePlayerManager* PlayerStates() const;
 
     int _currentStep = 0;
     // The step's wish; the line is on screen when no other screen covers it.
@@ -87,6 +101,9 @@ class TutorialManager : public KSBehaviour {
     bool _lineOnScreen = false;
     bool _lineApplied = false;
     eng::Ref<ArmorSuitHandler> _armorListened;
+    eng::Ref<StatePlayerManager> _statesListened;
+    // The step's hint; a finger waits while its button is hidden.
+    std::optional<Hint> _hint;
     eng::Tween _bob;
     float _labelBaseY = 0;
     bool _bobbing = false;

@@ -6,6 +6,7 @@
 
 #include "camera/controls/button_manager_tps.h"
 #include "camera/controls/joystick_manager_tps.h"
+#include "core/script_button_press.h"
 #include "platform/input.h"
 #include "scene/object.h"
 #include "ui/canvas.h"
@@ -129,11 +130,7 @@ bool HudScriptControls::Button(std::string_view name, ButtonAction action) {
     ButtonManagerTPS* m = ButtonManagerTPS::Instance(world());
     eng::Button* b = kind && m ? m->ButtonOf(*kind) : nullptr;
     if (!b) return false;
-    if (!b->gameObject().activeInHierarchy()) {
-        world().log().Info("[HudScriptControls] the " + std::string(name) +
-                           " button is hidden: not pressed");
-        return true;
-    }
+    if (!ScriptButtonOnScreen(world(), b, name, {"[HudScriptControls]"})) return true;
     const int index = int(*kind);
     if (ButtonEventHandler* h = m->HoldHandlerOf(*kind)) {
         if (action == ButtonAction::Up) {
