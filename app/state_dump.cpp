@@ -83,6 +83,8 @@ nlohmann::json BuildStateDump(eng::World& world) {
         // The body's up axis: (0, 1, 0) standing, along the flight when flying.
         const glm::vec3 up = pl->transform().up();
         p["up"] = {up.x, up.y, up.z};
+        const glm::vec3 fwd = pl->transform().forward();
+        p["forward"] = {fwd.x, fwd.y, fwd.z};
         auto* psm = pl->playerStateManager();
         auto* csm = pl->controllerStateManager();
         auto* motor = pl->characterMotor();

@@ -65,7 +65,13 @@ nlohmann::json ConversationDump(eng::World& world) {
     for (auto& [name, button] : named)
         if (button && button->gameObject().activeInHierarchy()) answers.push_back(name);
     People* p = c->people.get();
+    nlohmann::json at = nullptr;
+    if (p) {
+        const glm::vec3 pos = p->transform().position();
+        at = {pos.x, pos.y, pos.z};
+    }
     return {{"people", p ? nlohmann::json(p->gameObject().name()) : nlohmann::json(nullptr)},
+            {"peoplePosition", at},
             {"bubble", bubble},
             {"text", text},
             {"typed", typed},

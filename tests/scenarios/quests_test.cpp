@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -176,6 +177,15 @@ TEST(QuestRun, TalkingToTheScout) {
         }
         ASSERT_TRUE(d["conversation"].is_object());
         EXPECT_EQ(d["conversation"]["people"], "Scout");
+        // Face to face, so the cutscene camera frames the two of them.
+        const J& at = d["conversation"]["peoplePosition"];
+        const J& from = d["player"]["position"];
+        const J& fwd = d["player"]["forward"];
+        const float dx = at[0].get<float>() - from[0].get<float>();
+        const float dz = at[2].get<float>() - from[2].get<float>();
+        const float len = std::sqrt(dx * dx + dz * dz);
+        ASSERT_GT(len, 0.1f);
+        EXPECT_GT((fwd[0].get<float>() * dx + fwd[2].get<float>() * dz) / len, 0.99f);
         EXPECT_EQ(d["conversation"]["bubble"], s.bubble);
         EXPECT_EQ(d["conversation"]["answers"], s.answers);
         // Talking takes the interact button away until the player comes back.

@@ -21,8 +21,11 @@ void People::Interract() {
     if (lookAtPlayer && p) {
         glm::vec3 d = p->transform().position() - transform().position();
         d.y = 0;
-        if (glm::dot(d, d) > 1e-6f)
+        if (glm::dot(d, d) > 1e-6f) {
             transform().setRotation(glm::angleAxis(std::atan2(d.x, d.z), glm::vec3(0, 1, 0)));
+            // Face to face: the cutscene camera looks where the player looks.
+            p->transform().setRotation(glm::angleAxis(std::atan2(-d.x, -d.z), glm::vec3(0, 1, 0)));
+        }
     }
     const float pitch = world().RandomRange(0.8f, 1.2f);
     KSManager* ks = ksManager();
