@@ -167,8 +167,9 @@ TEST(QuestRun, TalkingToTheScout) {
         SCOPED_TRACE(s.dump);
         const J d = dump(s.dump);
         EXPECT_EQ(d["camera"]["virtualCamera"], s.camera);
-        // The tutorial's line steps aside for the bubbles and comes back after.
+        // The tutorial's line and finger step aside for the bubbles and come back after.
         EXPECT_EQ(d["hud"]["tutorialText"].is_string(), s.bubble == nullptr);
+        EXPECT_EQ(d["tutorialHint"]["shown"].is_string(), s.bubble == nullptr);
         // The scout stands out of the soldiers' reach: a talk costs no life.
         EXPECT_EQ(d["player"]["life"], zone["player"]["life"]);
         if (!s.bubble) {

@@ -109,12 +109,15 @@ void TutorialManager::ShowLine(bool shown) {
     ApplyLine();
 }
 
-void TutorialManager::ApplyLine() {
-    // A covering screen or a talk's bubble takes the line's place.
+// A covering screen or a talk's bubble takes the place of the line and fingers.
+bool TutorialManager::Covered() const {
     const ModalScreens* screens = world().Get<ModalScreens>();
     const CamTPS* camera = cam();
-    const bool covered = (screens && screens->shown()) || (camera && camera->InCutscene());
-    const bool on = _lineWanted && !covered;
+    return (screens && screens->shown()) || (camera && camera->InCutscene());
+}
+
+void TutorialManager::ApplyLine() {
+    const bool on = _lineWanted && !Covered();
     if (_lineApplied && on == _lineOnScreen) return;
     _lineApplied = true;
     _lineOnScreen = on;
@@ -124,7 +127,7 @@ void TutorialManager::ApplyLine() {
 
 void TutorialManager::LateUpdate() {
     ApplyLine();
-    ApplyFingers();
+    ApplyHints();
 }
 
 void TutorialManager::StartStep() {
@@ -229,9 +232,7 @@ void TutorialManager::StepComplete() {
 
 void TutorialManager::ShowHint(Hint hint) {
     _hint = hint;
-    if (eng::Object* o = joystickGO.get()) o->SetActive(hint == Hint::Joystick);
-    if (eng::Object* o = joystickGOCam.get()) o->SetActive(hint == Hint::Camera);
-    ApplyFingers();
+    ApplyHints();
 }
 
 TutoFingerClick* TutorialManager::FingerOf(Hint hint) const {
@@ -253,12 +254,18 @@ eng::Button* TutorialManager::TappedButton(Hint hint) const {
     return hud->ButtonOf(hint == Hint::FingerAttack ? HudButton::Attack : HudButton::Jump);
 }
 
-// The step's finger shows while its button does; with no button to ask, as told.
-void TutorialManager::ApplyFingers() {
+// The step's hint shows unless covered, a finger only while its button does
+// (with no button to ask, as told).
+void TutorialManager::ApplyHints() {
+    const bool covered = Covered();
+    const std::pair<eng::Object*, Hint> sticks[] = {{joystickGO.get(), Hint::Joystick},
+                                                    {joystickGOCam.get(), Hint::Camera}};
+    for (const auto& [o, h] : sticks)
+        if (o && o->activeSelf() != (_hint == h && !covered)) o->SetActive(_hint == h && !covered);
     for (Hint h : {Hint::FingerJump, Hint::FingerJumpx2, Hint::FingerAttack}) {
         TutoFingerClick* f = FingerOf(h);
         if (!f) continue;
-        bool on = _hint == h;
+        bool on = _hint == h && !covered;
         if (on) {
             eng::Button* b = TappedButton(h);
             on = !b || b->gameObject().activeInHierarchy();

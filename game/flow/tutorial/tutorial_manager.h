@@ -82,12 +82,13 @@ class TutorialManager : public KSBehaviour {
 
   private:
     void ShowHint(Hint hint);
-    void ApplyFingers();
+    void ApplyHints();
     // The HUD button a finger hint taps; null without a HUD.
     eng::Button* TappedButton(Hint hint) const;
     bool AlreadyDone(int step) const;
     void ShowLine(bool shown);
     void ApplyLine();
+    bool Covered() const;
     void ListenTo(int step);
     void StopListening();
     void StartBobbing();
