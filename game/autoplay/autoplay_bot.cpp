@@ -67,8 +67,8 @@ constexpr float kDangerMargin = 8;
 constexpr float kOffTheDrift = 3;
 // An enemy whose one salvo takes this share of the life maximum is not
 // entered at all: once within its reach (and this margin), the bot gets out first.
-constexpr float kLethalShare = 0.4f;
-constexpr float kFleeMargin = 2;
+constexpr float kLethalShare = 0.5f;
+constexpr float kFleeMargin = 4;
 // How far past the reach the way out aims.
 constexpr float kFleeStep = 8;
 // Below this share of its life the bot leaves a chest's videos for later.
@@ -331,8 +331,12 @@ void AutoplayBot::Fight(Map& map, Damageable& target) {
     const float stalled = targets_.StalledFor(world().time().time);
     const float closeIn =
         std::min(engageFar - kClosestEngage, std::floor(stalled / kCloseInEvery) * kCloseInStep);
-    const float engage = engageFar - closeIn;
-    const float keepAway = std::max(kClosestEngage * 0.5f, keepAwayFar - closeIn);
+    // Never closer than the reach of a target whose salvo kills.
+    const float lethalLimit = autoplay::BurstOf(target) >= p->LifeMax() * kLethalShare
+                                  ? AutoplayTargets::ReachOf(target) + kFleeMargin + kOutOfReach
+                                  : 0;
+    const float engage = std::max(engageFar - closeIn, lethalLimit + kOutOfReach);
+    const float keepAway = std::max({kClosestEngage * 0.5f, keepAwayFar - closeIn, lethalLimit});
     // Within another enemy's reach, or stuck: off to a spot out of every reach.
     PlanStandoff(map, target, aim, me, (engage + keepAway) * 0.5f, kOthersMargin + extra, stalled);
     // Inside the reach of an enemy whose salvo kills: straight out of it first.
