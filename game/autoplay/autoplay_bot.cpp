@@ -332,7 +332,9 @@ void AutoplayBot::Fight(Map& map, Damageable& target) {
     const float closeIn =
         std::min(engageFar - kClosestEngage, std::floor(stalled / kCloseInEvery) * kCloseInStep);
     // Never closer than the reach of a target whose salvo kills.
-    const float lethalLimit = autoplay::BurstOf(target) >= p->LifeMax() * kLethalShare
+    // A salvo is lethal past a share of the life maximum, or past the life left.
+    const float lethal = std::min(p->LifeMax() * kLethalShare, p->Life());
+    const float lethalLimit = autoplay::BurstOf(target) >= lethal
                                   ? AutoplayTargets::ReachOf(target) + kFleeMargin + kOutOfReach
                                   : 0;
     const float engage = std::max(engageFar - closeIn, lethalLimit + kOutOfReach);
@@ -341,8 +343,7 @@ void AutoplayBot::Fight(Map& map, Damageable& target) {
     PlanStandoff(map, target, aim, me, (engage + keepAway) * 0.5f, kOthersMargin + extra, stalled);
     // Inside the reach of an enemy whose salvo kills: straight out of it first.
     const auto threats = autoplay::ThreatsOf(map);
-    if (const autoplay::Threat* t =
-            autoplay::LethalAround(threats, me, p->LifeMax() * kLethalShare, kFleeMargin)) {
+    if (const autoplay::Threat* t = autoplay::LethalAround(threats, me, lethal, kFleeMargin)) {
         glm::vec3 away = me - t->at;
         away.y = std::max(away.y, 0.f);
         if (glm::length(away) < 1e-3f) away = glm::vec3(0, 1, 0);
