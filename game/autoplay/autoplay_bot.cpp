@@ -7,6 +7,7 @@
 
 #include "autoplay/autoplay_ads.h"
 #include "autoplay/autoplay_aim.h"
+#include "autoplay/autoplay_danger.h"
 #include "autoplay/autoplay_standoff.h"
 #include "camera/controls/joystick_manager_tps.h"
 #include "camera/player_camera_controller.h"
@@ -59,6 +60,19 @@ constexpr float kOutOfReach = 2;
 // How far outside the reach of the enemies beside its target the bot keeps:
 // they wander about their posts, and their shots fly on past their reach.
 constexpr float kOthersMargin = 2;
+// Farther still from an enemy as its one salvo nears the life maximum, up to this.
+constexpr float kDangerMargin = 8;
+// Drifting moves in the plane of the view: a spot farther than this off it
+// is looked at while the bot drifts there.
+constexpr float kOffTheDrift = 3;
+// An enemy whose one salvo takes this share of the life maximum is not
+// entered at all: once within its reach (and this margin), the bot gets out first.
+constexpr float kLethalShare = 0.5f;
+constexpr float kFleeMargin = 4;
+// How far past the reach the way out aims.
+constexpr float kFleeStep = 8;
+// Below this share of its life the bot leaves a chest's videos for later.
+constexpr float kChestLifeShare = 0.6f;
 // Below this share of its life the bot fights from farther off, until above the other.
 constexpr float kRetreatBelow = 0.35f;
 constexpr float kRetreatUntil = 0.7f;
@@ -133,7 +147,11 @@ void AutoplayBot::DriveFrame() {
         if (eng::Button* close = autoplay::AdCloseWhenDone(world())) Tap(*close);
         return;
     }
-    if (eng::Button* watch = chests_.WatchButton(world())) {
+    // Another video only while the life holds: beside a chest in an enemy's
+    // reach, the shots between the videos add up.
+    const PlayerTPS* me = player();
+    const bool lifeHolds = !me || me->Life() >= kChestLifeShare * me->LifeMax();
+    if (eng::Button* watch = lifeHolds ? chests_.WatchButton(world()) : nullptr) {
         activity_ = Activity::Chest;
         ReleaseAll();
         Tap(*watch);
@@ -301,7 +319,9 @@ void AutoplayBot::Fight(Map& map, Damageable& target) {
     if (!heals || life > kRetreatUntil) retreating_ = false;
     // Fight from just outside where the target starts firing, when it sees
     // farther than the usual distances (a helicopter's missiles hurt).
-    const float reach = AutoplayTargets::ReachOf(target) + kOutOfReach;
+    const float reach =
+        AutoplayTargets::ReachOf(target) + kOutOfReach +
+        autoplay::KeepOffFor(autoplay::BurstOf(target), p->LifeMax(), kDangerMargin);
     const float extra = retreating_ ? kRetreatDistance : 0;
     const float engageFar = std::max(engageDistance, reach + kOutOfReach) + extra;
     const float keepAwayFar = std::max(keepAwayDistance, reach) + extra;
@@ -311,10 +331,27 @@ void AutoplayBot::Fight(Map& map, Damageable& target) {
     const float stalled = targets_.StalledFor(world().time().time);
     const float closeIn =
         std::min(engageFar - kClosestEngage, std::floor(stalled / kCloseInEvery) * kCloseInStep);
-    const float engage = engageFar - closeIn;
-    const float keepAway = std::max(kClosestEngage * 0.5f, keepAwayFar - closeIn);
+    // Never closer than the reach of a target whose salvo kills.
+    // A salvo is lethal past a share of the life maximum, or past the life left.
+    const float lethal = std::min(p->LifeMax() * kLethalShare, p->Life());
+    const float lethalLimit = autoplay::BurstOf(target) >= lethal
+                                  ? AutoplayTargets::ReachOf(target) + kFleeMargin + kOutOfReach
+                                  : 0;
+    const float engage = std::max(engageFar - closeIn, lethalLimit + kOutOfReach);
+    const float keepAway = std::max({kClosestEngage * 0.5f, keepAwayFar - closeIn, lethalLimit});
     // Within another enemy's reach, or stuck: off to a spot out of every reach.
     PlanStandoff(map, target, aim, me, (engage + keepAway) * 0.5f, kOthersMargin + extra, stalled);
+    // Inside the reach of an enemy whose salvo kills: straight out of it first.
+    const auto threats = autoplay::ThreatsOf(map);
+    if (const autoplay::Threat* t = autoplay::LethalAround(threats, me, lethal, kFleeMargin)) {
+        glm::vec3 away = me - t->at;
+        away.y = std::max(away.y, 0.f);
+        if (glm::length(away) < 1e-3f) away = glm::vec3(0, 1, 0);
+        standoff_.at = t->at + glm::normalize(away) * (t->reach + kFleeMargin + kFleeStep);
+        standoff_.at.y = std::max(standoff_.at.y, me.y);
+        goingToSpot_ = true;
+        nextStandoffFrame_ = frame_ + kReplanFrames;
+    }
     const glm::vec3 toSpot = standoff_.at - me;
     const bool toTheSpot = goingToSpot_ && inRange;
 
@@ -338,6 +375,8 @@ void AutoplayBot::Fight(Map& map, Damageable& target) {
                 nextDodgeFlip_ = frame_ + std::uniform_int_distribution<long>(40, 110)(rng_);
             }
             if (toTheSpot) {
+                // A spot well above or below the view's plane: look at it to get there.
+                if (OffTheDrift(toSpot) > kOffTheDrift) Look(toSpot);
                 SetStick(KeepOffTheFloor(DriftTo(toSpot), me.y));
                 break;
             }
@@ -383,6 +422,13 @@ glm::vec2 AutoplayBot::KeepOffTheFloor(glm::vec2 stick, float height) const {
     return stick;
 }
 
+float AutoplayBot::OffTheDrift(const glm::vec3& toSpot) const {
+    const CameraAxes cam = EngineCameraAxes(const_cast<eng::World&>(world()));
+    const glm::vec3 right = glm::cross(glm::vec3(0, 1, 0), cam.forward);
+    if (glm::length(right) < 1e-3f) return 0;
+    return std::abs(glm::dot(toSpot, glm::normalize(glm::cross(cam.forward, right))));
+}
+
 glm::vec2 AutoplayBot::DriftTo(const glm::vec3& toSpot) const {
     // The pitch of the view tilts the hover's drift, so forward and back also
     // climb and sink; near the spot the drift slows down and sidesteps.
@@ -414,7 +460,8 @@ void AutoplayBot::PlanStandoff(const Map& map, const Damageable& target, const g
     }
     standoffFor_ = eng::RefOf(const_cast<Damageable*>(&target));
     nextStandoffFrame_ = frame_ + kReplanFrames;
-    const auto threats = autoplay::ThreatsOf(map);
+    auto threats = autoplay::ThreatsOf(map);
+    if (const PlayerTPS* p = player()) autoplay::GrowByDanger(threats, p->LifeMax(), kDangerMargin);
     const bool exposed = autoplay::Exposure(threats, me, &target, margin) > 0;
     if (!exposed && !stuck && !goingToSpot_) return;
     standoff_ = autoplay::ChooseStandoff(world().Get<eng::PhysicsWorld>(), threats, target, aim, me,

@@ -82,6 +82,8 @@ class AutoplayBot : public KSBehaviour {
     void NoteHurt(float damage);
     // The hover's stick that drifts along `toSpot`.
     glm::vec2 DriftTo(const glm::vec3& toSpot) const;
+    // How far `toSpot` lies off the plane the hover drifts in.
+    float OffTheDrift(const glm::vec3& toSpot) const;
     glm::vec2 KeepOffTheFloor(glm::vec2 stick, float height) const;
     // Chooses the spot to fight `target` from, again when the last one is old
     // or gets the bot nowhere.

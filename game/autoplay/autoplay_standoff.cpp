@@ -28,6 +28,9 @@ constexpr float kLowestSpot = 4;
 // Not quite at the spot to move away from.
 constexpr float kAvoidRadius = 12;
 constexpr float kAvoidCost = 200;
+// The ring tried when every spot of the first one has its shots blocked, this
+// many times as high.
+constexpr float kHigherRing = 2.5f;
 }  // namespace
 
 std::vector<Threat> ThreatsOf(const Map& map) {
@@ -50,13 +53,18 @@ float Exposure(const std::vector<Threat>& threats, const glm::vec3& p, const Dam
     return depth;
 }
 
-Standoff ChooseStandoff(eng::PhysicsWorld* physics, const std::vector<Threat>& threats,
-                        const Damageable& target, const glm::vec3& aim, const glm::vec3& from,
-                        float distance, float height, float margin, const glm::vec3* avoid) {
+namespace {
+struct Choice {
+    Standoff spot;
+    float cost = std::numeric_limits<float>::max();
+};
+
+Choice ChooseOnRing(eng::PhysicsWorld* physics, const std::vector<Threat>& threats,
+                    const Damageable& target, const glm::vec3& aim, const glm::vec3& from,
+                    float distance, float height, float margin, const glm::vec3* avoid) {
     height = std::min(height, distance * 0.8f);
     const float ring = std::sqrt(std::max(0.f, distance * distance - height * height));
-    Standoff best;
-    float bestCost = std::numeric_limits<float>::max();
+    Choice best;
     for (int i = 0; i < kAzimuths; ++i) {
         const float a = glm::radians(360.f * float(i) / float(kAzimuths));
         glm::vec3 p = aim + glm::vec3(std::sin(a) * ring, height, std::cos(a) * ring);
@@ -66,16 +74,28 @@ Standoff ChooseStandoff(eng::PhysicsWorld* physics, const std::vector<Threat>& t
         if (avoid && glm::distance(p, *avoid) < kAvoidRadius) cost += kAvoidCost;
         // The wall test only for spots that could still win.
         bool clear = true;
-        if (cost < bestCost && physics) {
+        if (cost < best.cost && physics) {
             clear = !physics->Linecast(p, aim, nullptr, 1, eng::QueryTriggers::Ignore);
             if (!clear) cost += kBlockedCost;
         }
-        if (cost < bestCost) {
-            bestCost = cost;
-            best = {p, exposure, clear};
-        }
+        if (cost < best.cost) best = {{p, exposure, clear}, cost};
     }
     return best;
+}
+}  // namespace
+
+Standoff ChooseStandoff(eng::PhysicsWorld* physics, const std::vector<Threat>& threats,
+                        const Damageable& target, const glm::vec3& aim, const glm::vec3& from,
+                        float distance, float height, float margin, const glm::vec3* avoid) {
+    Choice best =
+        ChooseOnRing(physics, threats, target, aim, from, distance, height, margin, avoid);
+    // Walls in the way all around: from higher up the shots clear them.
+    if (!best.spot.clearShot) {
+        const Choice higher = ChooseOnRing(physics, threats, target, aim, from, distance,
+                                           height * kHigherRing, margin, avoid);
+        if (higher.cost < best.cost) best = higher;
+    }
+    return best.spot;
 }
 
 }  // namespace autoplay

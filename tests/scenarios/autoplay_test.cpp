@@ -58,6 +58,25 @@ TEST(Autoplay, SpendsItsNutsBetweenLevels) {
     }
 }
 
+// The third map's helicopter fires homing salvos at whatever brushes its
+// reach, and a salvo takes more than half the life: the bot clears that map
+// and fights the next one without a death, whatever the seed.
+TEST(Autoplay, ClearsTheThirdMapAndFightsTheFourthWithoutDying) {
+    for (const char* seed : {"2", "4", "7"}) {
+        SCOPED_TRACE(seed);
+        TempDir data;
+        ASSERT_TRUE(SeedStoreValues(data.path, {{"LEVEL1", 3}}));
+        const std::string dump = (data.path / "dump.json").string();
+        GameRun r = RunGame({"--headless", "--autoplay", "--seed", seed, "--frames", "7000",
+                             "--data-dir", data.str(), "--dump", dump});
+        ASSERT_EQ(r.exitCode, 0) << r.output;
+        EXPECT_EQ(StoredValue(data.path, "LEVEL1"), "4");
+        const nlohmann::json levels = ReadJson(dump)["autoplay"]["levels"];
+        ASSERT_EQ(levels.size(), 2u) << levels;
+        for (const nlohmann::json& l : levels) EXPECT_EQ(l["tries"], 1) << l;
+    }
+}
+
 TEST(Autoplay, TheSameSeedPlaysTheSameGame) {
     TempDir data;
     nlohmann::json dumps[2];
